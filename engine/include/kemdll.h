@@ -1,0 +1,107 @@
+// Public interface of the dictionary engine library (libkemdll.so).
+//
+// Every record is packed: fields back to back with the widths given, no
+// alignment gaps, because callers and files depend on the exact layout.
+// `LONG` and `HFILE` are 32-bit signed (see kemtypes.h).
+//
+// Ownership: the caller owns every record; the engine allocates nothing that
+// outlives a call and keeps no state between calls except what it writes into
+// the records and the open files' positions. Calls that share one KEMFHDL must
+// not overlap.
+#ifndef KEM_ENGINE_KEMDLL_H
+#define KEM_ENGINE_KEMDLL_H
+
+#include "kemtypes.h"
+
+#if defined(KEMDLL_BUILD)
+#define KEMAPI __attribute__((visibility("default")))
+#else
+#define KEMAPI
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma pack(push, 1)
+
+// The handle table: one per run of a program, zero-filled before each open.
+// Arrays of four are indexed by option dictionary number minus one.
+typedef struct tagKEMFHDL {
+    HFILE hKemdic01;     // Kokugo meaning texts; -1 when not open
+    HFILE hKemdic02;     // Kanwa data
+    HFILE hDozure04;     // Kokugo/Waei headword indexes
+    HFILE hKemdic05;     // Eiwa data
+    HFILE hKemdic06;     // Waei meaning texts
+    HFILE hKemdicKP;     // Kanwa component data (optional)
+    HFILE hKemOption[4]; // option dictionaries 1-4
+
+    // Area number of each fixed area; the order is the area-number order 4-49.
+    LONG nWd1Hdl, nWd2Hdl, nWdHdl, nWdhHdl, nBwd1Hdl, nBwd2Hdl, nBwdmHdl,
+        nHwdiHdl, nBhwdiHdl, nBhwdHdl, nImiHdl, nWaeiHdl, nEm1Hdl, nEm2Hdl,
+        nEgm1Hdl, nEgm2Hdl, nEgm3Hdl, nEh1Hdl, nEh2Hdl, nEh3Hdl, nEeigHdl,
+        nEe1Hdl, nEe2Hdl, nEe3Hdl, nEkanHdl, nKwo1Hdl, nKwo2Hdl, nKwo3Hdl,
+        nKwp1Hdl, nKwp2Hdl, nKwp3Hdl, nKws1Hdl, nKws2Hdl, nKwbk1Hdl,
+        nKwbk2Hdl, nKwby1Hdl, nKwby2Hdl, nKwb1Hdl, nKwb2Hdl, nKwbdiHdl,
+        nKwbdHdl, nKwjHdl, nKwHdl, nKwkp1Hdl, nKwkp2Hdl, nKwkbiHdl;
+
+    // Area numbers of the option dictionary areas.
+    LONG nOJ1Hdl[4], nOJ2Hdl[4], nOJMHdl[4], nOG1Hdl[4], nOG2Hdl[4],
+        nOGMHdl[4], nOImiHdl[4], nOGaijiHdl[4], nOHJ1Hdl[4], nOHJDHdl[4],
+        nOHG1Hdl[4], nOHGDHdl[4];
+
+    // File offset of the first byte of each fixed area, same order.
+    LONG lWd1TopAddr, lWd2TopAddr, lWdTopAddr, lWdhTopAddr, lBwd1TopAddr,
+        lBwd2TopAddr, lBwdmTopAddr, lHwdiTopAddr, lBhwdiTopAddr, lBhwdTopAddr,
+        lImiTopAddr, lWaeiTopAddr, lEm1TopAddr, lEm2TopAddr, lEgm1TopAddr,
+        lEgm2TopAddr, lEgm3TopAddr, lEh1TopAddr, lEh2TopAddr, lEh3TopAddr,
+        lEeigTopAddr, lEe1TopAddr, lEe2TopAddr, lEe3TopAddr, lEkanTopAddr,
+        lKwo1TopAddr, lKwo2TopAddr, lKwo3TopAddr, lKwp1TopAddr, lKwp2TopAddr,
+        lKwp3TopAddr, lKws1TopAddr, lKws2TopAddr, lKwbk1TopAddr,
+        lKwbk2TopAddr, lKwby1TopAddr, lKwby2TopAddr, lKwb1TopAddr,
+        lKwb2TopAddr, lKwbdiTopAddr, lKwbdTopAddr, lKwjTopAddr, lKwTopAddr,
+        lKwkp1TopAddr, lKwkp2TopAddr, lKwkbiTopAddr;
+
+    LONG lOJ1TopAddr[4], lOJ2TopAddr[4], lOJMTopAddr[4], lOG1TopAddr[4],
+        lOG2TopAddr[4], lOGMTopAddr[4], lOImiTopAddr[4], lOGaijiTopAddr[4],
+        lOHJ1TopAddr[4], lOHJDTopAddr[4], lOHG1TopAddr[4], lOHGDTopAddr[4];
+
+    // Byte size of each fixed area; Imi and Waei have none (they run to the
+    // end of their files).
+    LONG lWd1Size, lWd2Size, lWdSize, lWdhSize, lBwd1Size, lBwd2Size,
+        lBwdmSize, lHwdiSize, lBhwdiSize, lBhwdSize, lEm1Size, lEm2Size,
+        lEgm1Size, lEgm2Size, lEgm3Size, lEh1Size, lEh2Size, lEh3Size,
+        lEeigSize, lEe1Size, lEe2Size, lEe3Size, lEkanSize, lKwo1Size,
+        lKwo2Size, lKwo3Size, lKwp1Size, lKwp2Size, lKwp3Size, lKws1Size,
+        lKws2Size, lKwbk1Size, lKwbk2Size, lKwby1Size, lKwby2Size, lKwb1Size,
+        lKwb2Size, lKwbdiSize, lKwbdSize, lKwjSize, lKwSize, lKwkp1Size,
+        lKwkp2Size, lKwkbiSize;
+
+    LONG lOJ1Size[4], lOJ2Size[4], lOJMSize[4], lOG1Size[4], lOG2Size[4],
+        lOGMSize[4], lOImiSize[4], lOGaijiSize[4], lOHJ1Size[4], lOHJDSize[4],
+        lOHG1Size[4], lOHGDSize[4];
+
+    // Option dictionary file names relative to the dictionary directory;
+    // empty = not configured. Set by the caller before OpenKemdic.
+    char szOpt1Name[130];
+    char szOpt2Name[130];
+    char szOpt3Name[130];
+    char szOpt4Name[130];
+} KEMFHDL, *LPKEMFHDL;
+
+#pragma pack(pop)
+
+// Opens the dictionary set in directory lpszPath (a trailing '/' or '\' is
+// optional). Returns 1 when every stamped file and every configured option
+// dictionary opened, else -1; the caller then inspects the handles.
+KEMAPI LONG OpenKemdic(LPKEMFHDL lpFH, LPCSTR lpszPath);
+
+// Closes every handle that is not -1. Returns 1 when every close succeeded.
+// The handles are left as they were; zero-fill the table before re-opening.
+KEMAPI LONG CloseKemdic(LPKEMFHDL lpFH);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

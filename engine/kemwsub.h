@@ -1,0 +1,100 @@
+// Engine internals shared by every dictionary family: positioned reading of
+// areas, the character codes and their conversions, sort keys and
+// comparisons, and the two-level index search.
+//
+// Conventions: results are LONG; 1 = success, -1 = read error or invalid
+// request, other negative values are ordinary outcomes. Comparison routines
+// return 1 when the FIRST string sorts first (the opposite of strcmp).
+// Character functions take and return 16-bit codes; 0xFFFF means "none".
+#ifndef KEM_ENGINE_KEMWSUB_H
+#define KEM_ENGINE_KEMWSUB_H
+
+#include "kemdll.h"
+
+// ---- Area numbers -------------------------------------------------------
+// Fixed areas are numbered 4-49 in the order of the KEMFHDL area fields;
+// option dictionary n uses n*100 + 1 ... n*100 + 12.
+enum {
+    AREA_WD1 = 4, AREA_WD2, AREA_WD, AREA_WDH, AREA_BWD1, AREA_BWD2, AREA_BWDM,
+    AREA_HWDI, AREA_BHWDI, AREA_BHWD, AREA_IMI, AREA_WAEI,
+    AREA_EM1, AREA_EM2, AREA_EGM1, AREA_EGM2, AREA_EGM3, AREA_EH1, AREA_EH2,
+    AREA_EH3, AREA_EEIG, AREA_EE1, AREA_EE2, AREA_EE3, AREA_EKAN,
+    AREA_KWO1, AREA_KWO2, AREA_KWO3, AREA_KWP1, AREA_KWP2, AREA_KWP3,
+    AREA_KWS1, AREA_KWS2, AREA_KWBK1, AREA_KWBK2, AREA_KWBY1, AREA_KWBY2,
+    AREA_KWB1, AREA_KWB2, AREA_KWBDI, AREA_KWBD, AREA_KWJ, AREA_KW,
+    AREA_KWKP1, AREA_KWKP2, AREA_KWKBI,
+    AREA_FIXED_FIRST = AREA_WD1,
+    AREA_FIXED_LAST = AREA_KWKBI,
+};
+// Offsets within an option dictionary's block of numbers (n*100 + ...).
+enum {
+    OAREA_GAIJI = 1, OAREA_J1, OAREA_J2, OAREA_JM, OAREA_G1, OAREA_G2,
+    OAREA_GM, OAREA_IMI, OAREA_HJ1, OAREA_HJD, OAREA_HG1, OAREA_HGD,
+};
+
+// ---- Opening the dictionary set (one step per file) ---------------------
+LONG OpenKokuImi(LPKEMFHDL lpFH, LPCSTR lpszPath);
+LONG OpenWaeiImi(LPKEMFHDL lpFH, LPCSTR lpszPath);
+LONG OpenKokuWaIdx(LPKEMFHDL lpFH, LPCSTR lpszPath);
+LONG OpenEiwa(LPKEMFHDL lpFH, LPCSTR lpszPath);
+LONG OpenKanwa(LPKEMFHDL lpFH, LPCSTR lpszPath);
+LONG OpenKP(LPKEMFHDL lpFH, LPCSTR lpszPath);
+LONG CloseKokuImi(LPKEMFHDL lpFH);
+LONG CloseWaeiImi(LPKEMFHDL lpFH);
+LONG CloseKokuWaIdx(LPKEMFHDL lpFH);
+LONG CloseEiwa(LPKEMFHDL lpFH);
+LONG CloseKanwa(LPKEMFHDL lpFH);
+LONG CloseKP(LPKEMFHDL lpFH);
+
+// Joins a dictionary directory and a file name with '/', accepting a trailing
+// '/' or '\' on the directory. Returns false when the result does not fit.
+bool BuildDicPath(char *lpszOut, LONG iOutSize, LPCSTR lpszPath,
+                  LPCSTR lpszName);
+
+// Option dictionaries (opened by OpenKemdic for every configured name).
+LONG OpenOption(LPKEMFHDL lpFH, LPCSTR lpszFile, LONG nNo);
+LONG CloseOption(LPKEMFHDL lpFH, LONG nNo);
+
+// ---- Positioned reading ---------------------------------------------------
+// nPos: 0 from the area's start, 2 from the area's end, other values from the
+// file's current position.
+LONG SeekKemdic(LONG nHdl, LONG lOffset, LONG nPos, LPKEMFHDL lpFH);
+// Reads iCnt bytes and removes the data mask. A short read at the end of the
+// file is not an error: the rest of lpBuf is left unchanged.
+LONG ReadKemdic(LONG nHdl, LPSTR lpBuf, LONG iCnt, LPKEMFHDL lpFH);
+// Reverses a string: nCode 1 by single bytes (one NUL appended), otherwise by
+// byte pairs (two NULs appended). Source and destination must not overlap.
+void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode);
+void CopyMem(LPSTR lpszDest, LPCSTR lpszSrc, LONG iCnt);
+
+// ---- Character codes --------------------------------------------------------
+WORD CnvC2SJ(BYTE byC_CODE);
+WORD CnvC2Asc(BYTE byC_CODE);
+WORD CnvSJ2C(WORD wSjis);
+WORD CnvKemAsc2SJ(BYTE byASC);
+WORD CnvAsc2SJ(WORD wCode);
+WORD CnvSJ2Asc(WORD wSjis);
+WORD CnvJ2SJ(WORD wCode);
+WORD CnvSJ2J(WORD wCode);
+LONG CheckCode(BYTE byCode, LONG nType);
+WORD ChangeGaiji(WORD wCode, WORD wTopCode, LONG nDic);
+void CnvStrC2SJ(LPSTR lpszDest, LPCSTR lpszSrc, LONG nLetterSize);
+void CnvStrSJ2C(LPSTR lpszDest, LPCSTR lpszSrc);
+LPSTR CnvStrHan2Zen(LPSTR lpszDest, LPCSTR lpszSrc, LONG iMaxCnt);
+LONG CheckEnglish(LPSTR lpszBuf);
+
+// ---- Sort keys and comparisons ------------------------------------------------
+WORD GetSortKey(WORD wCode);
+LONG CmpStrJ(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
+LONG CmpStrK(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
+LONG CmpStrE(LPCSTR lpszMBuf, LPCSTR lpszDBuf, LONG nMatchFlag);
+WORD SetKigoKey(WORD wCD);
+LONG CmpStrBin(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
+
+// ---- Two-level index ----------------------------------------------------------
+LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,
+              LPKEMFHDL lpFH);
+LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
+              LPCSTR lpszCBuf, LONG *lpOutOffset, LPKEMFHDL lpFH);
+
+#endif
