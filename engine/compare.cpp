@@ -96,6 +96,19 @@ WORD NextLetter(LPCSTR lpsz, LONG *lpi)
     return 0;
 }
 
+// Key of the next kana from position *lpi on, or 0 at the end.
+WORD NextKana(LPCSTR lpsz, LONG *lpi)
+{
+    for (; lpsz[*lpi] != '\0'; ++*lpi) {
+        const WORD wKey = GetSortKey(ByteAt(lpsz, *lpi));
+        if (IsKanaPrimary(wKey)) {
+            ++*lpi;
+            return wKey;
+        }
+    }
+    return 0;
+}
+
 // Next item of the symbol pass: 0 for a letter, the code itself for a code
 // whose key has a zero low byte (digits, blank, punctuation, long vowel);
 // kana are skipped. -1 at the end.
@@ -149,20 +162,17 @@ LONG CmpStrK(LPCSTR lpszMBuf, LPCSTR lpszDBuf)
     LONG i = 0;
     LONG j = 0;
     for (;;) {
-        while (lpszMBuf[i] != '\0' && !IsKanaPrimary(GetSortKey(ByteAt(lpszMBuf, i))))
-            ++i;
-        if (lpszMBuf[i] == '\0')
+        const WORD wM = NextKana(lpszMBuf, &i);
+        if (wM == 0)
             return 0;  // the search word is a prefix of the key
-        while (lpszDBuf[j] != '\0' && !IsKanaPrimary(GetSortKey(ByteAt(lpszDBuf, j))))
-            ++j;
-        if (lpszDBuf[j] == '\0')
+        const WORD wD = NextKana(lpszDBuf, &j);
+        if (wD == 0)
             return -1;
-        const WORD m = static_cast<WORD>(GetSortKey(ByteAt(lpszMBuf, i)) & 0xFFF3);
-        const WORD d = static_cast<WORD>(GetSortKey(ByteAt(lpszDBuf, j)) & 0xFFF3);
+        // Script bits cleared: hiragana and katakana match.
+        const WORD m = static_cast<WORD>(wM & 0xFFF3);
+        const WORD d = static_cast<WORD>(wD & 0xFFF3);
         if (m != d)
             return m < d ? 1 : -1;
-        ++i;
-        ++j;
     }
 }
 
