@@ -51,12 +51,23 @@ std::string PrepareText(const std::string &sPath, const WorkDir &work,
     return sCopy;
 }
 
-// Shows the error report of a check on the terminal.
+// Shows the error report of a check on the terminal, its first lines only
+// when it is long (past the record limit it copies every line).
 void ShowErrorReport(const std::string &sErr)
 {
+    constexpr size_t kMaxLines = 60;
     std::string sData;
-    if (ReadWholeFile(sErr, &sData))
-        fputs(SjisToUtf8(sData).c_str(), stderr);
+    if (!ReadWholeFile(sErr, &sData))
+        return;
+    size_t iEnd = 0, iLines = 0;
+    while (iEnd < sData.size() && iLines < kMaxLines) {
+        size_t i = sData.find('\n', iEnd);
+        iEnd = i == std::string::npos ? sData.size() : i + 1;
+        iLines++;
+    }
+    fputs(SjisToUtf8(sData.substr(0, iEnd)).c_str(), stderr);
+    if (iEnd < sData.size())
+        fputs("…（以下省略）\n", stderr);
 }
 
 bool MakeWork(WorkDir *lpWork)
