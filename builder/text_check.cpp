@@ -31,6 +31,19 @@ bool WriteRawLine(FILE *fp, const char *lpLine, LONG iLen)
     return true;
 }
 
+// A 0x1A alone on the last line is the end-of-file mark that old editors
+// append, not a record typed by the user.
+bool IsEndOfFileMark(FILE *fp, const char *lpLine, LONG iLen)
+{
+    if (lpLine[0] != 0x1A || (iLen > 1 && (iLen != 2 || lpLine[1] != '\n')))
+        return false;
+    int c = getc(fp);
+    if (c == EOF)
+        return true;
+    ungetc(c, fp);
+    return false;
+}
+
 LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
                  LPCSTR lpszErr, bool bCountDic)
 {
@@ -71,6 +84,8 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
             nResult = 4;
             break;
         }
+        if (IsEndOfFileMark(fpIn, szLine, iLen))
+            break;
         n++;
         if (bLimit) {
             if (!WriteRawLine(fpErr, szLine, iLen))

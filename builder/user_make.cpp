@@ -241,7 +241,14 @@ LONG UserMake(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
     // The new dictionary is assembled under a unique name in the same
     // directory, so that a failure leaves the old one as it was and the
     // final rename replaces it in one step.
-    std::string sTemp = std::string(lpszDic) + ".XXXXXX";
+    // A dictionary reached through a symbolic link is replaced where the
+    // link points, and the link stays.
+    std::string sTarget = lpszDic;
+    if (char *lpReal = realpath(lpszDic, nullptr)) {
+        sTarget = lpReal;
+        free(lpReal);
+    }
+    std::string sTemp = sTarget + ".XXXXXX";
     int fd = mkstemp(sTemp.data());
     if (fd < 0)
         return 81;
@@ -269,8 +276,8 @@ LONG UserMake(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
                fsync(fileno(fp)) == 0;
     if (fclose(fp) != 0 || !bOk)
         return fail(9);
-    if (chmod(sTemp.c_str(), NewFileMode(lpszDic)) != 0 ||
-        rename(sTemp.c_str(), lpszDic) != 0)
+    if (chmod(sTemp.c_str(), NewFileMode(sTarget.c_str())) != 0 ||
+        rename(sTemp.c_str(), sTarget.c_str()) != 0)
         return fail(81);
     return 0;
 }

@@ -88,8 +88,12 @@ TEST_P(TextCheckLines, ConvertsOrRejects)
     if (k.nKind == 0) {
         EXPECT_EQ(r, 0);
         EXPECT_EQ(Out(), k.sOut);
-        EXPECT_FALSE(Exists(Path("errtext.err")));
+        EXPECT_EQ(kemtest::ListDir(m_sDir),
+                  (std::vector<std::string>{"in.txt", "text.@@s"}));
     } else {
+        EXPECT_EQ(kemtest::ListDir(m_sDir),
+                  (std::vector<std::string>{"errtext.err", "in.txt",
+                                            "text.@@s"}));
         EXPECT_EQ(r, 9);
         EXPECT_EQ(Out(), "");
         std::string sAsRead = k.sIn;
@@ -116,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CrLf", Sj("あ＠い\r\n"), Sj("あ＠い\n"), 0},
         LineCase{"NoFinalLf", Sj("あ＠い"), Sj("あ＠い\n"), 0},
         LineCase{"CtrlZEndsLine", Sj("あ＠い") + "\x1A" + "\x01zz\n",
+                 Sj("あ＠い\n"), 0},
+        LineCase{"EndOfFileMark", Sj("あ＠い\n") + "\x1A", Sj("あ＠い\n"), 0},
+        LineCase{"EndOfFileMarkWithLf", Sj("あ＠い\n") + "\x1A\n",
                  Sj("あ＠い\n"), 0},
         LineCase{"NulEndsLine", Sj("あ＠い") + std::string(1, '\0') + "\x01\n",
                  Sj("あ＠い\n"), 0},
@@ -154,6 +161,13 @@ TEST_F(TextCheckTest, GoodAndBadLinesAreNumberedInTheReport)
     EXPECT_EQ(Check(sText), 9);
     EXPECT_EQ(Out(), Sj("あ＠い\nう＠え\n"));
     EXPECT_EQ(Err(), Report(2, 4, Sj("漢＠x")) + Report(3, 3, ""));
+}
+
+TEST_F(TextCheckTest, CtrlZLineBeforeTheEndIsARecord)
+{
+    EXPECT_EQ(Check(Sj("あ＠い\n") + "\x1A\n" + Sj("う＠え\n")), 9);
+    EXPECT_EQ(Out(), Sj("あ＠い\nう＠え\n"));
+    EXPECT_EQ(Err(), Report(2, 3, "\x1A"));
 }
 
 TEST_F(TextCheckTest, LongLineIsReadInPiecesAndNeverOverruns)

@@ -174,6 +174,19 @@ TEST_F(UserMakeTest, FailedBuildKeepsTheExistingDictionary)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST_F(UserMakeTest, DictionaryBehindALinkIsReplacedWhereItLies)
+{
+    ASSERT_EQ(mkdir(Path("real").c_str(), 0700), 0);
+    ASSERT_EQ(Make(Sj("か＠き\nさ＠し\n"), "real/dict.usr"), 0);
+    ASSERT_EQ(symlink("real/dict.usr", Path("user.usr").c_str()), 0);
+    ASSERT_EQ(Make(Sj("あ＠い\n")), 0);
+    struct stat st;
+    ASSERT_EQ(lstat(Path("user.usr").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadAreas(ReadFile(Path("real/dict.usr"))).nCount, 1u);
+    EXPECT_EQ(ListDir(Path("real")), std::vector<std::string>{"dict.usr"});
+}
+
 TEST_F(UserMakeTest, OpenAndCreateFailures)
 {
     const std::string sText = Sj("あ＠い\n");

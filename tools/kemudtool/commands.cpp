@@ -4,6 +4,7 @@
 #include "commands.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include "dic_header.h"
@@ -41,12 +42,11 @@ int Usage()
 std::string PrepareText(const std::string &sPath, const WorkDir &work,
                         const char *lpszCopy)
 {
-    std::string sData;
     std::string sAbs = AbsolutePath(sPath);
-    if (!ReadWholeFile(sAbs, &sData) || !IsUtf8Text(sData))
+    if (DetectUtf8File(sAbs) != 1)
         return sAbs;
     std::string sCopy = WorkFile(work, lpszCopy);
-    if (!WriteWholeFile(sCopy, Utf8ToSjis(sData)))
+    if (!Utf8FileToSjis(sAbs, sCopy))
         return sAbs;
     return sCopy;
 }
@@ -55,19 +55,24 @@ std::string PrepareText(const std::string &sPath, const WorkDir &work,
 // when it is long (past the record limit it copies every line).
 void ShowErrorReport(const std::string &sErr)
 {
-    constexpr size_t kMaxLines = 60;
-    std::string sData;
-    if (!ReadWholeFile(sErr, &sData))
+    constexpr int kMaxLines = 60;
+    FILE *fp = fopen(sErr.c_str(), "rb");
+    if (fp == nullptr)
         return;
-    size_t iEnd = 0, iLines = 0;
-    while (iEnd < sData.size() && iLines < kMaxLines) {
-        size_t i = sData.find('\n', iEnd);
-        iEnd = i == std::string::npos ? sData.size() : i + 1;
-        iLines++;
+    char *lpLine = nullptr;
+    size_t iCap = 0;
+    ssize_t n;
+    int iLines = 0;
+    while ((n = getline(&lpLine, &iCap, fp)) > 0) {
+        if (++iLines > kMaxLines) {
+            fputs("…（以下省略）\n", stderr);
+            break;
+        }
+        fputs(SjisToUtf8(std::string(lpLine, static_cast<size_t>(n))).c_str(),
+              stderr);
     }
-    fputs(SjisToUtf8(sData.substr(0, iEnd)).c_str(), stderr);
-    if (iEnd < sData.size())
-        fputs("…（以下省略）\n", stderr);
+    free(lpLine);
+    fclose(fp);
 }
 
 bool MakeWork(WorkDir *lpWork)
@@ -154,12 +159,8 @@ int CmdConv(const Args &argsIn)
     std::string sOut = bUtf8 ? WorkFile(work, "kemtext.@@s") : args[1];
     LONG r = TextConv(args[0].c_str(), WorkFile(work, "mtxt.@@s").c_str(),
                       WorkFile(work, "itxt.@@s").c_str(), sOut.c_str());
-    if (r == 0 && bUtf8) {
-        std::string sData;
-        if (!ReadWholeFile(sOut, &sData) ||
-            !WriteWholeFile(args[1], SjisToUtf8(sData)))
-            r = 8; // the output text cannot be written
-    }
+    if (r == 0 && bUtf8 && !SjisFileToUtf8(sOut, args[1]))
+        r = 8; // the output text cannot be written
     if (r != 0) {
         Error(ConvCause(r));
         return static_cast<int>(r);

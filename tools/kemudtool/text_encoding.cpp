@@ -1,11 +1,15 @@
 // Conversions between UTF-8 and Shift-JIS through the C library's iconv.
 #include "text_encoding.h"
 
-#include <errno.h>
 #include <iconv.h>
 #include <stdio.h>
+#include <stdlib.h>
+
+#include "knjlib.h"
 
 namespace {
+
+const iconv_t kNoConv = reinterpret_cast<iconv_t>(-1);
 
 // Length of the UTF-8 sequence starting with byte c, 0 when c cannot start
 // one.
@@ -22,10 +26,35 @@ size_t SequenceLength(unsigned char c)
     return 0;
 }
 
-// Converts one character with a converter; false when it has no form.
+// Checks one line; *lpNonAscii is set when it holds a multi-byte character.
+bool IsUtf8Line(const char *p, size_t n, bool *lpNonAscii)
+{
+    for (size_t i = 0; i < n;) {
+        unsigned char c = static_cast<unsigned char>(p[i]);
+        size_t k = SequenceLength(c);
+        if (k == 0 || i + k > n)
+            return false;
+        for (size_t j = 1; j < k; j++) {
+            if ((static_cast<unsigned char>(p[i + j]) & 0xC0) != 0x80)
+                return false;
+        }
+        if (k > 1) {
+            unsigned char c1 = static_cast<unsigned char>(p[i + 1]);
+            // Overlong forms, surrogates and code points past U+10FFFF.
+            if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) ||
+                (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90))
+                return false;
+            *lpNonAscii = true;
+        }
+        i += k;
+    }
+    return true;
+}
+
+// Converts one character; false when it has no form in the target.
 bool ConvertOne(iconv_t cd, const char *p, size_t n, std::string *lpOut)
 {
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (cd == kNoConv)
         return false;
     char aOut[16];
     char *pIn = const_cast<char *>(p);
@@ -39,117 +68,143 @@ bool ConvertOne(iconv_t cd, const char *p, size_t n, std::string *lpOut)
     return true;
 }
 
-} // namespace
-
-bool IsUtf8Text(const std::string &s)
-{
-    bool bNonAscii = false;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = SequenceLength(c);
-        if (n == 0 || i + n > s.size())
-            return false;
-        for (size_t k = 1; k < n; k++) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        if (n > 1) {
-            unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-            // Overlong forms, surrogates and code points past U+10FFFF.
-            if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) ||
-                (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90))
-                return false;
-            bNonAscii = true;
-        }
-        i += n;
+struct Converters {
+    iconv_t cdFirst, cdSecond;
+    Converters(const char *lpszTo, const char *lpszFrom,
+               const char *lpszSecondTo)
+        : cdFirst(iconv_open(lpszTo, lpszFrom)),
+          cdSecond(lpszSecondTo ? iconv_open(lpszSecondTo, lpszFrom) : kNoConv)
+    {
     }
-    return bNonAscii;
-}
+    ~Converters()
+    {
+        if (cdFirst != kNoConv)
+            iconv_close(cdFirst);
+        if (cdSecond != kNoConv)
+            iconv_close(cdSecond);
+    }
+};
 
-std::string Utf8ToSjis(const std::string &sUtf8)
+void Utf8LineToSjis(Converters &cv, const char *p, size_t n, std::string *lpOut)
 {
-    // CP932 first; plain Shift-JIS as a fallback maps the JIS forms that
-    // CP932 spells differently (〜 U+301C and the like).
-    iconv_t cd932 = iconv_open("CP932", "UTF-8");
-    iconv_t cdSjis = iconv_open("SHIFT_JIS", "UTF-8");
-    std::string sOut;
-    sOut.reserve(sUtf8.size());
-    size_t i = 0;
-    if (sUtf8.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        i = 3;
-    while (i < sUtf8.size()) {
-        unsigned char c = static_cast<unsigned char>(sUtf8[i]);
+    for (size_t i = 0; i < n;) {
+        unsigned char c = static_cast<unsigned char>(p[i]);
         if (c < 0x80) {
-            sOut += static_cast<char>(c);
+            *lpOut += static_cast<char>(c);
             i++;
             continue;
         }
-        size_t n = SequenceLength(c);
-        if (n == 0 || i + n > sUtf8.size())
-            n = 1;
-        if (!ConvertOne(cd932, sUtf8.data() + i, n, &sOut) &&
-            !ConvertOne(cdSjis, sUtf8.data() + i, n, &sOut))
-            sOut += '\x80';
-        i += n;
+        size_t k = SequenceLength(c);
+        if (k == 0 || i + k > n)
+            k = 1;
+        // CP932 first; plain Shift-JIS maps the JIS forms that CP932 spells
+        // differently (〜 U+301C and the like).
+        if (!ConvertOne(cv.cdFirst, p + i, k, lpOut) &&
+            !ConvertOne(cv.cdSecond, p + i, k, lpOut))
+            *lpOut += '\x80';
+        i += k;
     }
-    if (cd932 != reinterpret_cast<iconv_t>(-1))
-        iconv_close(cd932);
-    if (cdSjis != reinterpret_cast<iconv_t>(-1))
-        iconv_close(cdSjis);
-    return sOut;
+}
+
+void SjisLineToUtf8(iconv_t cd, const char *p, size_t n, std::string *lpOut)
+{
+    for (size_t i = 0; i < n;) {
+        unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c < 0x80) {
+            *lpOut += static_cast<char>(c);
+            i++;
+            continue;
+        }
+        size_t k = ismbblead(c) && i + 1 < n ? 2 : 1;
+        if (!ConvertOne(cd, p + i, k, lpOut)) {
+            *lpOut += "\xEF\xBF\xBD";
+            k = 1;
+        }
+        i += k;
+    }
+}
+
+// Runs fn over every line of sIn (LF kept) and writes what it appends.
+template <typename Fn>
+bool ConvertFile(const std::string &sIn, const std::string &sOut, Fn fn)
+{
+    FILE *fpIn = fopen(sIn.c_str(), "rb");
+    if (fpIn == nullptr)
+        return false;
+    FILE *fpOut = fopen(sOut.c_str(), "wb");
+    if (fpOut == nullptr) {
+        fclose(fpIn);
+        return false;
+    }
+    char *lpLine = nullptr;
+    size_t iCap = 0;
+    ssize_t n;
+    bool bOk = true;
+    bool bFirst = true;
+    std::string sConv;
+    while (bOk && (n = getline(&lpLine, &iCap, fpIn)) > 0) {
+        sConv.clear();
+        fn(lpLine, static_cast<size_t>(n), bFirst, &sConv);
+        bFirst = false;
+        bOk = fwrite(sConv.data(), 1, sConv.size(), fpOut) == sConv.size();
+    }
+    free(lpLine);
+    if (ferror(fpIn))
+        bOk = false;
+    fclose(fpIn);
+    if (fclose(fpOut) != 0)
+        bOk = false;
+    return bOk;
+}
+
+} // namespace
+
+int DetectUtf8File(const std::string &sPath)
+{
+    FILE *fp = fopen(sPath.c_str(), "rb");
+    if (fp == nullptr)
+        return -1;
+    char *lpLine = nullptr;
+    size_t iCap = 0;
+    ssize_t n;
+    bool bValid = true, bNonAscii = false;
+    while (bValid && (n = getline(&lpLine, &iCap, fp)) > 0)
+        bValid = IsUtf8Line(lpLine, static_cast<size_t>(n), &bNonAscii);
+    free(lpLine);
+    bool bErr = ferror(fp) != 0;
+    fclose(fp);
+    if (bErr)
+        return -1;
+    return bValid && bNonAscii ? 1 : 0;
+}
+
+bool Utf8FileToSjis(const std::string &sIn, const std::string &sOut)
+{
+    Converters cv("CP932", "UTF-8", "SHIFT_JIS");
+    return ConvertFile(sIn, sOut, [&](const char *p, size_t n, bool bFirst,
+                                      std::string *lpOut) {
+        if (bFirst && n >= 3 && p[0] == '\xEF' && p[1] == '\xBB' &&
+            p[2] == '\xBF') {
+            p += 3;
+            n -= 3;
+        }
+        Utf8LineToSjis(cv, p, n, lpOut);
+    });
+}
+
+bool SjisFileToUtf8(const std::string &sIn, const std::string &sOut)
+{
+    Converters cv("UTF-8", "CP932", nullptr);
+    return ConvertFile(sIn, sOut,
+                       [&](const char *p, size_t n, bool, std::string *lpOut) {
+                           SjisLineToUtf8(cv.cdFirst, p, n, lpOut);
+                       });
 }
 
 std::string SjisToUtf8(const std::string &sSjis)
 {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
+    Converters cv("UTF-8", "CP932", nullptr);
     std::string sOut;
-    sOut.reserve(sSjis.size() * 3 / 2);
-    for (size_t i = 0; i < sSjis.size();) {
-        unsigned char c = static_cast<unsigned char>(sSjis[i]);
-        if (c < 0x80) {
-            sOut += static_cast<char>(c);
-            i++;
-            continue;
-        }
-        bool bLead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-        size_t n = bLead && i + 1 < sSjis.size() ? 2 : 1;
-        if (!ConvertOne(cd, sSjis.data() + i, n, &sOut)) {
-            if (n == 2 && ConvertOne(cd, sSjis.data() + i, 1, &sOut)) {
-                i++;
-                continue;
-            }
-            sOut += "\xEF\xBF\xBD";
-            n = 1;
-        }
-        i += n;
-    }
-    if (cd != reinterpret_cast<iconv_t>(-1))
-        iconv_close(cd);
+    SjisLineToUtf8(cv.cdFirst, sSjis.data(), sSjis.size(), &sOut);
     return sOut;
-}
-
-bool ReadWholeFile(const std::string &sPath, std::string *lpData)
-{
-    FILE *fp = fopen(sPath.c_str(), "rb");
-    if (fp == nullptr)
-        return false;
-    lpData->clear();
-    char aBuf[65536];
-    size_t n;
-    while ((n = fread(aBuf, 1, sizeof aBuf, fp)) > 0)
-        lpData->append(aBuf, n);
-    bool bOk = ferror(fp) == 0;
-    fclose(fp);
-    return bOk;
-}
-
-bool WriteWholeFile(const std::string &sPath, const std::string &sData)
-{
-    FILE *fp = fopen(sPath.c_str(), "wb");
-    if (fp == nullptr)
-        return false;
-    bool bOk = fwrite(sData.data(), 1, sData.size(), fp) == sData.size();
-    if (fclose(fp) != 0)
-        bOk = false;
-    return bOk;
 }

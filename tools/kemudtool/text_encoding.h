@@ -1,22 +1,22 @@
 // Text encodings at the terminal's edge: the builder reads and writes
-// Shift-JIS (code page 932); users may hand in UTF-8.
+// Shift-JIS (code page 932); users may hand in UTF-8. Files are converted a
+// line at a time, so memory does not grow with the file.
 #ifndef KEM_KEMUDTOOL_TEXT_ENCODING_H
 #define KEM_KEMUDTOOL_TEXT_ENCODING_H
 
 #include <string>
 
-// true when the bytes are valid UTF-8 and hold at least one non-ASCII
-// character, i.e. a text that must be converted before the builder sees it.
-bool IsUtf8Text(const std::string &sBytes);
+// 1 when the file is valid UTF-8 holding at least one non-ASCII character
+// (a text that must be converted before the builder sees it), 0 when it is
+// not, -1 when it cannot be read.
+int DetectUtf8File(const std::string &sPath);
 // UTF-8 to Shift-JIS (CP932; user-defined characters from U+E000 upward).
 // A leading byte-order mark is dropped. A character with no Shift-JIS form
 // becomes the byte 0x80, which the text check rejects as not convertible,
 // so the line is reported rather than silently changed.
-std::string Utf8ToSjis(const std::string &sUtf8);
-// Shift-JIS to UTF-8 for the terminal; undecodable bytes become U+FFFD.
+bool Utf8FileToSjis(const std::string &sIn, const std::string &sOut);
+// Shift-JIS to UTF-8; undecodable bytes become U+FFFD.
+bool SjisFileToUtf8(const std::string &sIn, const std::string &sOut);
 std::string SjisToUtf8(const std::string &sSjis);
-
-bool ReadWholeFile(const std::string &sPath, std::string *lpData);
-bool WriteWholeFile(const std::string &sPath, const std::string &sData);
 
 #endif
