@@ -76,6 +76,11 @@ LONG read_line(FILE *fp, char *lpBuf, LONG iSize)
     return n;
 }
 
+FILE *open_file(const char *lpszName, const char *lpszMode)
+{
+    return lpszName == nullptr ? nullptr : fopen(lpszName, lpszMode);
+}
+
 bool write_bytes(FILE *fp, const void *lpBuf, size_t iCnt)
 {
     return iCnt == 0 || fwrite(lpBuf, 1, iCnt, fp) == iCnt;

@@ -44,6 +44,8 @@ LONG midasi_len(const char *lpLine, LONG iLen, bool *lpSep);
 // does. The buffer is NUL-terminated; the line itself may hold NULs.
 // Returns its length, 0 at the end of the file, -1 on a read error.
 LONG read_line(FILE *fp, char *lpBuf, LONG iSize);
+// fopen that takes a missing (null) name as a file that cannot be opened.
+FILE *open_file(const char *lpszName, const char *lpszMode);
 // true when all iCnt bytes were written.
 bool write_bytes(FILE *fp, const void *lpBuf, size_t iCnt);
 

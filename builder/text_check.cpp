@@ -47,10 +47,10 @@ bool IsEndOfFileMark(FILE *fp, const char *lpLine, LONG iLen)
 LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
                  LPCSTR lpszErr, bool bCountDic)
 {
-    FILE *fpIn = fopen(lpszInput, "rb");
+    FILE *fpIn = open_file(lpszInput, "rb");
     if (fpIn == nullptr)
         return 1;
-    FILE *fpOut = fopen(lpszOutput, "wb");
+    FILE *fpOut = open_file(lpszOutput, "wb");
     if (fpOut == nullptr) {
         fclose(fpIn);
         return 2;
@@ -110,7 +110,7 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
             continue;
         }
         if (fpErr == nullptr) {
-            fpErr = fopen(lpszErr, "wb");
+            fpErr = open_file(lpszErr, "wb");
             if (fpErr == nullptr) {
                 nResult = 5;
                 break;
@@ -247,7 +247,7 @@ LONG kensu_yomi(LPCSTR lpszDic, LONG *lpCount)
     *lpCount = 0;
     if (lpszDic == nullptr || lpszDic[0] == '\0')
         return 0;
-    FILE *fp = fopen(lpszDic, "rb");
+    FILE *fp = open_file(lpszDic, "rb");
     if (fp == nullptr)
         return 0;
     // Only a user dictionary's header gives a count; four arbitrary bytes of

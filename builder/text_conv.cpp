@@ -34,15 +34,15 @@ bool CopyUnmasked(FILE *fpDic, FILE *fpOut, LONG iSize)
 LONG copy_areas(LPCSTR lpszDic, LPCSTR lpszMidasi, LPCSTR lpszImi,
                 LONG *lpMidasiSize, LONG *lpImiSize)
 {
-    FILE *fpDic = fopen(lpszDic, "rb");
+    FILE *fpDic = open_file(lpszDic, "rb");
     if (fpDic == nullptr)
         return 1;
-    FILE *fpMidasi = fopen(lpszMidasi, "wb");
+    FILE *fpMidasi = open_file(lpszMidasi, "wb");
     if (fpMidasi == nullptr) {
         fclose(fpDic);
         return 2;
     }
-    FILE *fpImi = fopen(lpszImi, "wb");
+    FILE *fpImi = open_file(lpszImi, "wb");
     if (fpImi == nullptr) {
         fclose(fpDic);
         fclose(fpMidasi);
@@ -169,15 +169,15 @@ LONG TextConv(LPCSTR lpszDic, LPCSTR lpszMidasi, LPCSTR lpszImi,
                             &lImiSize);
     if (nCode != 0)
         return nCode;
-    FILE *fpMidasi = fopen(lpszMidasi, "rb");
+    FILE *fpMidasi = open_file(lpszMidasi, "rb");
     if (fpMidasi == nullptr)
         return 6;
-    FILE *fpImi = fopen(lpszImi, "rb");
+    FILE *fpImi = open_file(lpszImi, "rb");
     if (fpImi == nullptr) {
         fclose(fpMidasi);
         return 7;
     }
-    FILE *fpOut = fopen(lpszOutput, "wb");
+    FILE *fpOut = open_file(lpszOutput, "wb");
     if (fpOut == nullptr) {
         fclose(fpMidasi);
         fclose(fpImi);

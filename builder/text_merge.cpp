@@ -61,15 +61,15 @@ LONG mid_henkan(const char *lpLine, LONG iLen, char *lpKey,
 
 LONG TextMerge(LPCSTR lpszFirst, LPCSTR lpszSecond, LPCSTR lpszOutput)
 {
-    MergeText a{fopen(lpszFirst, "rb"), szLine1, szKey1, 0, 0, 0};
+    MergeText a{open_file(lpszFirst, "rb"), szLine1, szKey1, 0, 0, 0};
     if (a.fp == nullptr)
         return 1;
-    MergeText b{fopen(lpszSecond, "rb"), szLine2, szKey2, 0, 0, 0};
+    MergeText b{open_file(lpszSecond, "rb"), szLine2, szKey2, 0, 0, 0};
     if (b.fp == nullptr) {
         fclose(a.fp);
         return 2;
     }
-    FILE *fpOut = fopen(lpszOutput, "wb");
+    FILE *fpOut = open_file(lpszOutput, "wb");
     if (fpOut == nullptr) {
         fclose(a.fp);
         fclose(b.fp);

@@ -147,17 +147,17 @@ LONG merge_shori(LONG nIn1, LONG nIn2, LONG nOut)
 {
     char szName[32];
     run_name(szName, sizeof szName, nIn1);
-    FILE *fp1 = fopen(szName, "rb");
+    FILE *fp1 = open_file(szName, "rb");
     if (fp1 == nullptr)
         return 15;
     run_name(szName, sizeof szName, nIn2);
-    FILE *fp2 = fopen(szName, "rb");
+    FILE *fp2 = open_file(szName, "rb");
     if (fp2 == nullptr) {
         fclose(fp1);
         return 16;
     }
     run_name(szName, sizeof szName, nOut);
-    FILE *fpOut = fopen(szName, "wb");
+    FILE *fpOut = open_file(szName, "wb");
     if (fpOut == nullptr) {
         fclose(fp1);
         fclose(fp2);
@@ -211,10 +211,10 @@ LONG merge_shori(LONG nIn1, LONG nIn2, LONG nOut)
 LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
 {
     // Keys.
-    FILE *fpIn = fopen(lpszInput, "rb");
+    FILE *fpIn = open_file(lpszInput, "rb");
     if (fpIn == nullptr)
         return 1;
-    FILE *fpKey = fopen(kKeyFile, "wb");
+    FILE *fpKey = open_file(kKeyFile, "wb");
     if (fpKey == nullptr) {
         fclose(fpIn);
         return 2;
@@ -240,7 +240,7 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
         return 2;
 
     // Runs of SORT_TABLE_LINES lines.
-    fpKey = fopen(kKeyFile, "rb");
+    fpKey = open_file(kKeyFile, "rb");
     if (fpKey == nullptr)
         return 4;
     LONG nRuns = 0;
@@ -251,7 +251,7 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
             if (fpRun == nullptr) {
                 char szName[32];
                 run_name(szName, sizeof szName, nRuns);
-                fpRun = fopen(szName, "wb");
+                fpRun = open_file(szName, "wb");
                 if (fpRun == nullptr) {
                     fclose(fpKey);
                     return 6;
@@ -309,17 +309,17 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
     }
 
     // Output: the input lines in the order of the final run.
-    fpIn = fopen(lpszInput, "rb");
+    fpIn = open_file(lpszInput, "rb");
     if (fpIn == nullptr)
         return 8;
     char szName[32];
     run_name(szName, sizeof szName, s - 1);
-    FILE *fpRun = fopen(szName, "rb");
+    FILE *fpRun = open_file(szName, "rb");
     if (fpRun == nullptr) {
         fclose(fpIn);
         return 9;
     }
-    FILE *fpOut = fopen(lpszOutput, "wb");
+    FILE *fpOut = open_file(lpszOutput, "wb");
     if (fpOut == nullptr) {
         fclose(fpIn);
         fclose(fpRun);

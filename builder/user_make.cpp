@@ -51,21 +51,21 @@ mode_t NewFileMode(LPCSTR lpszDic)
 LONG make_areas(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
                 LPCSTR lpszImi, LONG *lpCount)
 {
-    FILE *fpText = fopen(lpszText, "rb");
+    FILE *fpText = open_file(lpszText, "rb");
     if (fpText == nullptr)
         return 1;
-    FILE *fpIdx = fopen(lpszIdx, "wb");
+    FILE *fpIdx = open_file(lpszIdx, "wb");
     if (fpIdx == nullptr) {
         fclose(fpText);
         return 2;
     }
-    FILE *fpMidasi = fopen(lpszMidasi, "wb");
+    FILE *fpMidasi = open_file(lpszMidasi, "wb");
     if (fpMidasi == nullptr) {
         fclose(fpText);
         fclose(fpIdx);
         return 3;
     }
-    FILE *fpImi = fopen(lpszImi, "wb");
+    FILE *fpImi = open_file(lpszImi, "wb");
     if (fpImi == nullptr) {
         fclose(fpText);
         fclose(fpIdx);
@@ -234,6 +234,8 @@ LONG UserMake(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
               LPCSTR lpszImi, LPCSTR lpszDic)
 {
     LONG lCount = 0;
+    if (lpszDic == nullptr)
+        return 81;
     LONG nCode = make_areas(lpszText, lpszIdx, lpszMidasi, lpszImi, &lCount);
     if (nCode != 0)
         return nCode;
@@ -261,7 +263,7 @@ LONG UserMake(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
     if (nCode != 0)
         return fail(nCode);
 
-    FILE *fp = fopen(sTemp.c_str(), "r+b");
+    FILE *fp = open_file(sTemp.c_str(), "r+b");
     if (fp == nullptr)
         return fail(9);
     if (fseek(fp, DIC_COUNT_OFFSET, SEEK_SET) != 0) {

@@ -23,7 +23,7 @@ BYTE aCopy[2048];
 // Appends one work file to the dictionary, masked; 0, 84 or 85.
 LONG CopyArea(FILE *fpDic, LPCSTR lpszWork, LONG *lpSize)
 {
-    FILE *fp = fopen(lpszWork, "rb");
+    FILE *fp = open_file(lpszWork, "rb");
     if (fp == nullptr)
         return 84;
     LONG lSize = 0;
@@ -52,7 +52,7 @@ LONG CopyArea(FILE *fpDic, LPCSTR lpszWork, LONG *lpSize)
 LONG usr_bond(LPCSTR lpszDic, LPCSTR lpszIdx, LPCSTR lpszMidasi,
               LPCSTR lpszImi)
 {
-    FILE *fp = fopen(lpszDic, "wb");
+    FILE *fp = open_file(lpszDic, "wb");
     if (fp == nullptr)
         return 81;
     auto finish = [&](LONG nCode) {

@@ -205,6 +205,16 @@ TEST_F(UserMakeTest, OpenAndCreateFailures)
     EXPECT_EQ(UserMake(sIn.c_str(), s1.c_str(), s2.c_str(), s3.c_str(),
                        sBad.c_str()), 81);
     EXPECT_FALSE(kemtest::Exists(sDic));
+    // A missing name is a file that cannot be opened, never a crash.
+    EXPECT_EQ(UserMake(nullptr, s1.c_str(), s2.c_str(), s3.c_str(),
+                       sDic.c_str()), 1);
+    EXPECT_EQ(UserMake(sIn.c_str(), s1.c_str(), s2.c_str(), s3.c_str(),
+                       nullptr), 81);
+    EXPECT_EQ(TextCheck(nullptr, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(TextCheck(sIn.c_str(), nullptr, nullptr, nullptr), 2);
+    EXPECT_EQ(TextSort(nullptr, nullptr), 1);
+    EXPECT_EQ(TextConv(nullptr, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(TextMerge(nullptr, nullptr, nullptr), 1);
 }
 
 TEST_F(UserMakeTest, ShiftJisToJis)
