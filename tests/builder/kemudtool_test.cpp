@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,37 @@ TEST_F(KemudtoolTest, RejectedLinesAreShownAndTheRestBuilt)
     ASSERT_EQ(Tool("conv --utf8 d.usr out.txt"), 0);
     EXPECT_EQ(ReadFile(User("out.txt")), "あ＠１\nう＠４\n");
     EXPECT_EQ(UserFiles(), (std::vector<std::string>{"d.usr", "in.txt", "out.txt"}));
+    EXPECT_TRUE(TmpFiles().empty());
+}
+
+// Lines iFrom..iTo-1 with distinct kana headwords, in UTF-8.
+std::string KanaLines(int iFrom, int iTo)
+{
+    static const char *const aKana[] = {"あ", "い", "う", "え", "お",
+                                        "か", "き", "く", "け", "こ"};
+    std::string s;
+    for (int i = iFrom; i < iTo; i++)
+        s += std::string(aKana[i / 1000 % 10]) + aKana[i / 100 % 10] +
+             aKana[i / 10 % 10] + aKana[i % 10] + "@" + std::to_string(i) +
+             "\n";
+    return s;
+}
+
+TEST_F(KemudtoolTest, AddingPastTheLimitKeeps2000Records)
+{
+    WriteFile(User("a.txt"), KanaLines(0, 1500));
+    ASSERT_EQ(Tool("build a.txt d.usr"), 0) << m_sErr;
+    WriteFile(User("b.txt"), KanaLines(1500, 2100));
+    EXPECT_EQ(Tool("build b.txt d.usr"), 9);
+    EXPECT_NE(m_sErr.find("★ データが２０００件を越えました。\n"
+                          "   これ以降のデータはカットされます。\n\n"),
+              std::string::npos);
+    ASSERT_EQ(Tool("conv --utf8 d.usr out.txt"), 0) << m_sErr;
+    std::string sOut = ReadFile(User("out.txt"));
+    EXPECT_EQ(std::count(sOut.begin(), sOut.end(), '\n'), 2000);
+    // Line 501 of the added text (meaning 2000) is the first one cut.
+    EXPECT_NE(sOut.find("＠１９９９\n"), std::string::npos);
+    EXPECT_EQ(sOut.find("＠２０００\n"), std::string::npos);
     EXPECT_TRUE(TmpFiles().empty());
 }
 

@@ -84,7 +84,14 @@ protected:
 
 TEST_F(UserMakeTest, OneRecordDictionaryBytes)
 {
-    ASSERT_EQ(Make(Sj("あ＠ａ\n")), 0);
+    // あ＠a checked (a becomes ａ), sorted and built.
+    WriteFile(Path("in.txt"), Sj("あ＠") + "a\n");
+    ASSERT_EQ(TextCheck(Path("in.txt").c_str(), "", Path("text.@@s").c_str(),
+                        Path("errtext.err").c_str()), 0);
+    ASSERT_EQ(TextSort(Path("text.@@s").c_str(), Path("sin.@@s").c_str()), 0);
+    ASSERT_EQ(UserMake(Path("sin.@@s").c_str(), Path("no1.@@s").c_str(),
+                       Path("midasi.@@s").c_str(), Path("imi.@@s").c_str(),
+                       Path("user.usr").c_str()), 0);
     std::string sHeader = Sj("ユーザー辞書") + "$" + std::string(25, ' ');
     sHeader += static_cast<char>(KEM_DATA_MASK);
     sHeader += std::string("\xFF\xFF\x01\x01\x00", 5) + Le32(1);
