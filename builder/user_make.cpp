@@ -2,7 +2,6 @@
 // index, the headword records and the meaning records into three work files;
 // usr_bond joins them behind the header. The dictionary is assembled in a
 // new file beside the old one, which it replaces only once it is complete.
-#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
