@@ -35,7 +35,7 @@ TEST(Knjlib, ByteTestsFollowTheirRanges)
 TEST(Knjlib, FullWidthFormsMatchCodePage932)
 {
     // Every printable ASCII byte and half-width katakana against the code
-    // page's own full-width character; the table's documented exceptions
+    // page's own full-width character; the table's own choices
     // (” ’ ￥ ‘ ￣ for " ' \ ` ~) are listed explicitly.
     const std::string sFull =
         "　！”＃＄％＆’（）＊＋，－．／０１２３４５６７８９：；＜＝＞？＠"
