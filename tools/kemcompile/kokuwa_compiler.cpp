@@ -72,6 +72,9 @@ void PrintKokuWaReport(const KokuWaReport &r, std::FILE *to) {
     }
     if (r.iDroppedDerived != 0)
         std::fprintf(to, "derived notations dropped (no Waei meaning): %zu\n", r.iDroppedDerived);
+    // The engine finds the first Waei headword by scanning Wd for one.
+    if (r.counts.iHeadwords != 0 && r.counts.iWaei == 0)
+        std::fprintf(to, "warning: no headword has a Waei meaning\n");
     if (r.iRepeatForms != 0)
         std::fprintf(to, "notations added with 々 written out: %zu\n", r.iRepeatForms);
 }
