@@ -33,6 +33,27 @@ LONG ReadKemdic(LONG nHdl, LPSTR lpBuf, LONG iCnt, LPKEMFHDL lpFH) {
     return 1;
 }
 
+LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH) {
+    KEMAREA area;
+    if (!lpFH || !LookupArea(nArea, lpFH, &area) || lOffset < 0 || iCnt < 0)
+        return -1;
+    int64_t limit = area.lSize;
+    if (nArea == AREA_IMI || nArea == AREA_WAEI) {
+        int64_t fileSize = KemFileSize(area.hFile);
+        limit = fileSize < 0 ? 0 : fileSize - area.lTopAddr;
+    }
+    if (int64_t{lOffset} + iCnt > limit)
+        return -1;
+    if (SeekKemdic(nArea, lOffset, 0, lpFH) != 1)
+        return -1;
+    if (KemFileRead(area.hFile, lpBuf, iCnt) != iCnt)
+        return -1;
+    auto *p = static_cast<unsigned char *>(lpBuf);
+    for (LONG i = 0; i < iCnt; ++i)
+        p[i] = static_cast<unsigned char>(p[i] ^ KEM_DATA_MASK);
+    return 1;
+}
+
 void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode) {
     size_t len = 0;
     while (lpszSrc[len])
