@@ -173,7 +173,7 @@ TEST(MeaningText, DecodedSizeBound) {
 
 TEST(SourceText, CountsPerReason) {
     const std::string text =
-        "#\n"
+        "\xEF\xBB\xBF#\n"
         "かき\t柿\t\tx\ty\n"
         "ゐ\t\t\tx\ty\n"
         "ゑ\t\t\tx\ty\n"

@@ -9,6 +9,9 @@ std::vector<SourceEntry> ParseSource(std::string_view text, KokuWaReport &report
     std::vector<SourceEntry> entries;
     size_t iLine = 0;
     size_t start = 0;
+    // Editors on some systems start UTF-8 files with a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        start = 3;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
