@@ -2,6 +2,7 @@
 // with iconv from edict_sample.utf8 plus one line of broken EUC-JP), and the
 // line parser on its own.
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -84,4 +85,25 @@ TEST(EdictImport, SampleFile) {
     const kemc::Bytes &waei = set.areas.at(AREA_WAEI);
     for (uint8_t b : {uint8_t{'['}, uint8_t{'{'}, uint8_t{'|'}})
         EXPECT_EQ(std::count(waei.begin(), waei.end(), b), 0) << b;
+}
+
+TEST(EdictImport, CorruptInputIsCountedNotFatal) {
+    // Bytes that matter to EDICT lines and to EUC-JP (lead bytes without
+    // partners, the 3-byte and half-width prefixes), in random order.
+    const char pieces[] = {' ', '/', '[', ']', '(', 'P', ')', ';', 'a', '\\', '\t', '\r',
+                           '\n', '\xA4', '\xA2', '\xAB', '\x8F', '\x8E', '\xB0', '\xFF'};
+    std::mt19937 rng(11);
+    std::string text;
+    for (int i = 0; i < 60000; ++i)
+        text += pieces[rng() % sizeof pieces];
+    std::string source;
+    kemedict::EdictReport r;
+    kemedict::ImportEdict(text, source, r);
+    size_t skipped = r.iBadEncoding + r.iMalformed + r.iNoGloss;
+    for (size_t n : r.rejected)
+        skipped += n;
+    EXPECT_EQ(r.iWritten + skipped, r.iLines);
+    kemc::KokuWaReport report;
+    const auto entries = kemc::ParseSource(source, report);
+    EXPECT_EQ(entries.size(), r.iWritten);
 }

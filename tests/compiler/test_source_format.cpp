@@ -1,5 +1,6 @@
 // Source lines: which are accepted and how their fields are stored, and the
 // rules that skip a line (each with its reason).
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ TEST(MeaningText, DecodedSizeBound) {
 
 TEST(SourceText, CountsPerReason) {
     const std::string text =
-        "#\n"
+        "\xEF\xBB\xBF#\n"
         "かき\t柿\t\tx\ty\n"
         "ゐ\t\t\tx\ty\n"
         "ゑ\t\t\tx\ty\n"
@@ -188,4 +189,38 @@ TEST(SourceText, CountsPerReason) {
     EXPECT_EQ(r.rejected[static_cast<size_t>(Reject::BadReading)], 2u);
     EXPECT_EQ(r.rejected[static_cast<size_t>(Reject::BadLine)], 1u);
     EXPECT_EQ(r.rejected[static_cast<size_t>(Reject::BadEscape)], 1u);
+}
+
+TEST(SourceText, RandomBytesNeverBreakTheLimits) {
+    // Garbage built from the bytes that matter to the parser (TAB, ';', '\\',
+    // '・', kana, UTF-8 fragments): nothing may crash, and whatever is
+    // accepted must respect the record limits.
+    const std::string pieces[] = {"\t", ";", "\\", "\\x", "\\1", "8", "F", "・", "か", "ー",
+                                  "ア", "柿", "a", "\xE3", "\x81", "\xFF", "\r", "{", "|",
+                                  "\xEE\x80\x80", "`", " "};
+    std::mt19937 rng(7);
+    std::string text;
+    for (int line = 0; line < 3000; ++line) {
+        const size_t n = rng() % 40;
+        for (size_t k = 0; k < n; ++k)
+            text += pieces[rng() % (sizeof pieces / sizeof pieces[0])];
+        text += '\n';
+    }
+    kemc::KokuWaReport r;
+    const auto entries = kemc::ParseSource(text, r);
+    size_t rejected = 0;
+    for (size_t c : r.rejected)
+        rejected += c;
+    EXPECT_EQ(entries.size() + rejected, r.iLines);
+    for (const auto &e : entries) {
+        EXPECT_LE(e.reading.size(), kemc::kMaxReadingCodes);
+        for (const auto &n : e.notations)
+            EXPECT_LE(n.size(), kemc::kMaxNotationBytes);
+        EXPECT_LE(e.kokugo.size(), kemc::kMaxKokugoBytes);
+        EXPECT_TRUE(kemc::LeadBytesComplete(e.kokugo));
+        EXPECT_LE(kemc::DecodedSizeBound(e.waei, kemc::MeaningDic::Waei), kemc::kMeaningDisplayMax);
+    }
+    kemc::DicSet set;
+    std::string error;
+    EXPECT_TRUE(kemc::CompileKokuWa(text, set, r, error)) << error;
 }
