@@ -159,23 +159,30 @@ LONG T6132PNCheck(char cFlg, LONG lOffset, LONG nArea, LONG *lpOut, LPKEMFHDL lp
 
 LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
     const LONG nJ1 = OptHdl(lpOD, lpFH, OAREA_J1);
-    const LONG size = OptSize(lpOD, lpFH, OAREA_J1);
-    for (LONG at = 0; at + 3 <= size; at += 3) {
-        LONG v;
-        if (OptReadBE(nJ1, at, 3, &v, lpFH) != 1)
+    const LONG size = OptSize(lpOD, lpFH, OAREA_J1) / 3 * 3;
+    // Every forward search starts here, and the first rows (symbols) are
+    // usually empty: read a row of entries at a time.
+    unsigned char row[94 * 3];
+    for (LONG at = 0; at < size;) {
+        LONG n = size - at < LONG{sizeof row} ? size - at : LONG{sizeof row};
+        if (ReadAreaAt(nJ1, at, row, n, lpFH) != 1)
             return -1;
-        if (v == kOptNone)
-            continue;
-        if (!OptPacked(lpOD, lpFH)) {
-            *lpOut = v;
-            return 1;
+        for (LONG i = 0; i < n; i += 3) {
+            LONG v = (row[i] << 16) | (row[i + 1] << 8) | row[i + 2];
+            if (v == kOptNone)
+                continue;
+            if (!OptPacked(lpOD, lpFH)) {
+                *lpOut = v;
+                return 1;
+            }
+            // The first entry of the character's block in OJ2.
+            LONG nSize;
+            const LONG nJ2 = OptHdl(lpOD, lpFH, OAREA_J2);
+            if (OptReadBE(nJ2, v, 1, &nSize, lpFH) != 1 || nSize == 0xFF || nSize < 4)
+                return -1;
+            return OptReadBE(nJ2, v + 1, 3, lpOut, lpFH);
         }
-        // The first entry of the character's block in OJ2.
-        LONG nSize;
-        const LONG nJ2 = OptHdl(lpOD, lpFH, OAREA_J2);
-        if (OptReadBE(nJ2, v, 1, &nSize, lpFH) != 1 || nSize == 0xFF || nSize < 4)
-            return -1;
-        return OptReadBE(nJ2, v + 1, 3, lpOut, lpFH);
+        at += n;
     }
     // A dictionary without a single indexed entry is not usable.
     return -1;

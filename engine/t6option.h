@@ -53,7 +53,7 @@ LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw);
 LONG T612Idx2(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
 LONG T613MSrch(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
 // cFlg 'S': the headword's search form; 'D': the headword for display.
-// lpszDest holds at least kOptMaxHead + 1 bytes; *lpRec (may be null) gets
+// lpszDest holds at least kOptMaxHead + 2 bytes; *lpRec (may be null) gets
 // the record's fields.
 LONG T6131MGet(LPODATA lpOD, char cFlg, LONG nArea, LONG lOffset, LPSTR lpszDest,
                OREC *lpRec, LPKEMFHDL lpFH);

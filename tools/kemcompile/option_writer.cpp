@@ -97,7 +97,12 @@ bool WriteHeadwords(std::vector<Rec> recs, Bytes &idx1, Bytes &idx2, Bytes &area
             return false;
         }
     }
-    size_t inGroup = 0;
+    // The search scans a block's entries and then the records after the
+    // chosen one: about the square root of the group's size each is least.
+    std::vector<size_t> groupSize(kJ1Cells, 0);
+    for (const Rec &r : recs)
+        ++groupSize[J1Cell(r.form)];
+    size_t inGroup = 0, stride = kOptIdx2Stride;
     size_t group = kJ1Cells;
     for (size_t i = 0; i < recs.size(); ++i) {
         const Rec &r = recs[i];
@@ -116,9 +121,12 @@ bool WriteHeadwords(std::vector<Rec> recs, Bytes &idx1, Bytes &idx2, Bytes &area
                 idx2.push_back(0xFF);
             group = cell;
             inGroup = 0;
+            stride = kOptIdx2Stride;
+            while (stride * stride < groupSize[cell])
+                stride *= 2;
             PutAt(idx1, cell * 3, static_cast<uint32_t>(idx2.size()));
         }
-        if (inGroup++ % kOptIdx2Stride == 0) {
+        if (inGroup++ % stride == 0) {
             idx2.push_back(static_cast<uint8_t>(4 + r.stored.size()));
             PutBE24(idx2, at[i]);
             idx2.insert(idx2.end(), r.stored.begin(), r.stored.end());

@@ -19,7 +19,8 @@ struct OptAreas {
     size_t iRecords = 0;
 };
 
-// One index entry of OJ2 / OG2 for this many headword records.
+// One index entry of OJ2 / OG2 for this many headword records at least; a
+// large initial gets a stride near the square root of its size.
 inline constexpr size_t kOptIdx2Stride = 16;
 
 // Lays out the areas for the entries (in any order). False with a message
