@@ -10,9 +10,14 @@ cmake --build build -j"$(nproc)"
 mkdir -p out
 build/tools/edict/edict2kks /usr/share/edict/edict out/edict.kks
 build/tools/kemcompile/kemcompile kokuwa out/edict.kks out/dic
+# The same words as a packaged option dictionary, for option slot 1.
+build/tools/edict/edict2kks --opt /usr/share/edict/edict out/edict-opt.txt
+build/tools/kemcompile/kemcompile opt out/edict-opt.txt out/dic/edict.opt
 build/tools/kemlook/kemlook --dir out/dic --status || true
 
 look() { echo "\$ kemlook $*"; build/tools/kemlook/kemlook --dir out/dic "$@" || true; echo; }
 look --dic waei 学校
 look --dic koku がっこう --link
 look --dic koku --reverse こう --list 10
+look --opt1 edict.opt --dic opt1 いぬ
+look --opt1 edict.opt --dic opt1 犬
