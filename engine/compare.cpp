@@ -1,1 +1,227 @@
-// (to be written)
+// String comparisons on the dictionary code (and raw bytes).
+//
+// Every routine returns 1 when the FIRST string (the search word) sorts
+// before the second (the dictionary key), -1 when after, 0 when equal for the
+// routine's purpose. None allocates.
+#include "kemwsub.h"
+
+namespace {
+
+constexpr BYTE kLongVowel = 240;
+
+// Longest key sequence CmpStrJ builds; the arrays hold one more slot for the
+// terminating 0 key.
+constexpr LONG kMaxKeys = 50;
+
+inline BYTE ByteAt(LPCSTR lpsz, LONG i)
+{
+    return static_cast<BYTE>(lpsz[i]);
+}
+
+inline WORD Primary(WORD wKey)
+{
+    return static_cast<WORD>(wKey >> 8);
+}
+
+inline bool IsKanaPrimary(WORD wKey)
+{
+    return Primary(wKey) >= 0x01 && Primary(wKey) <= 0x33;
+}
+
+inline bool IsLetterPrimary(WORD wKey)
+{
+    return Primary(wKey) >= 0x34 && Primary(wKey) <= 0x4D;
+}
+
+// Builds the key sequence of a reading into aKeys (kMaxKeys + 1 slots) and
+// returns its length; aKeys[length] is 0.
+//
+// A search word keeps only kana; a dictionary key keeps every code with a
+// non-zero key (letters too). The long vowel becomes the small vowel of the
+// previous sound with that sound's voicing. A search word that begins with
+// the long vowel has no sequence: the result is then -1. A dictionary key
+// that begins with it (the dictionaries contain none) skips it.
+//
+// Only the first kMaxKeys keys are built; the rest of a longer string is not
+// read, so two strings that agree in their first kMaxKeys keys compare as
+// those keys do.
+LONG BuildKeys(LPCSTR lpsz, bool bSearch, WORD *aKeys)
+{
+    LONG n = 0;
+    for (LONG i = 0; lpsz[i] != '\0' && n < kMaxKeys; ++i) {
+        const BYTE c = ByteAt(lpsz, i);
+        if (c == kLongVowel) {
+            if (n == 0) {
+                if (bSearch)
+                    return -1;
+                continue;
+            }
+            const WORD wPrev = aKeys[n - 1];
+            WORD wVowel = static_cast<WORD>(Primary(wPrev) % 5);
+            if (wVowel == 0)
+                wVowel = 5;
+            aKeys[n++] = static_cast<WORD>((wVowel << 8) | 0x24 | (wPrev & 0xC0));
+            continue;
+        }
+        const WORD wKey = GetSortKey(c);
+        if (bSearch ? IsKanaPrimary(wKey) : wKey != 0)
+            aKeys[n++] = wKey;
+    }
+    aKeys[n] = 0;
+    return n;
+}
+
+// First difference of the bits under wMask, or 0.
+LONG CompareBits(const WORD *aM, const WORD *aD, LONG n, WORD wMask)
+{
+    for (LONG i = 0; i < n; ++i) {
+        const WORD m = static_cast<WORD>(aM[i] & wMask);
+        const WORD d = static_cast<WORD>(aD[i] & wMask);
+        if (m != d)
+            return m < d ? 1 : -1;
+    }
+    return 0;
+}
+
+// Primary of the next letter from position *lpi on, or 0 at the end.
+WORD NextLetter(LPCSTR lpsz, LONG *lpi)
+{
+    for (; lpsz[*lpi] != '\0'; ++*lpi) {
+        const WORD wKey = GetSortKey(ByteAt(lpsz, *lpi));
+        if (IsLetterPrimary(wKey)) {
+            ++*lpi;
+            return Primary(wKey);
+        }
+    }
+    return 0;
+}
+
+// Key of the next kana from position *lpi on, or 0 at the end.
+WORD NextKana(LPCSTR lpsz, LONG *lpi)
+{
+    for (; lpsz[*lpi] != '\0'; ++*lpi) {
+        const WORD wKey = GetSortKey(ByteAt(lpsz, *lpi));
+        if (IsKanaPrimary(wKey)) {
+            ++*lpi;
+            return wKey;
+        }
+    }
+    return 0;
+}
+
+// Next item of the symbol pass: 0 for a letter, the code itself for a code
+// whose key has a zero low byte (digits, blank, punctuation, long vowel);
+// kana are skipped. -1 at the end.
+LONG NextItem(LPCSTR lpsz, LONG *lpi)
+{
+    for (; lpsz[*lpi] != '\0'; ++*lpi) {
+        const BYTE c = ByteAt(lpsz, *lpi);
+        const WORD wKey = GetSortKey(c);
+        if (IsLetterPrimary(wKey)) {
+            ++*lpi;
+            return 0;
+        }
+        if ((wKey & 0xFF) == 0) {
+            ++*lpi;
+            return c;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+LONG CmpStrJ(LPCSTR lpszMBuf, LPCSTR lpszDBuf)
+{
+    WORD aM[kMaxKeys + 1];
+    WORD aD[kMaxKeys + 1];
+    const LONG nM = BuildKeys(lpszMBuf, true, aM);
+    if (nM < 0)
+        return 1;  // search word begins with the long vowel
+    BuildKeys(lpszDBuf, false, aD);
+
+    // Primary pass. Every built key has a non-zero primary, so the
+    // terminating 0 makes the shorter sequence sort first.
+    for (LONG i = 0;; ++i) {
+        const WORD m = Primary(aM[i]);
+        const WORD d = Primary(aD[i]);
+        if (m != d)
+            return m < d ? 1 : -1;
+        if (m == 0)
+            break;
+    }
+    // Same length and primaries: voicing, then size. Script never counts.
+    const LONG nVoicing = CompareBits(aM, aD, nM, 0xC0);
+    if (nVoicing != 0)
+        return nVoicing;
+    return CompareBits(aM, aD, nM, 0x30);
+}
+
+LONG CmpStrK(LPCSTR lpszMBuf, LPCSTR lpszDBuf)
+{
+    LONG i = 0;
+    LONG j = 0;
+    for (;;) {
+        const WORD wM = NextKana(lpszMBuf, &i);
+        if (wM == 0)
+            return 0;  // the search word is a prefix of the key
+        const WORD wD = NextKana(lpszDBuf, &j);
+        if (wD == 0)
+            return -1;
+        // Script bits cleared: hiragana and katakana match.
+        const WORD m = static_cast<WORD>(wM & 0xFFF3);
+        const WORD d = static_cast<WORD>(wD & 0xFFF3);
+        if (m != d)
+            return m < d ? 1 : -1;
+    }
+}
+
+// nMatchFlag: 0 prefix match, 1 match on letters, 2 exact match.
+LONG CmpStrE(LPCSTR lpszMBuf, LPCSTR lpszDBuf, LONG nMatchFlag)
+{
+    LONG i = 0;
+    LONG j = 0;
+    WORD m;
+    WORD d;
+    for (;;) {
+        m = NextLetter(lpszMBuf, &i);
+        d = NextLetter(lpszDBuf, &j);
+        if (m == 0 || d == 0)
+            break;
+        if (m != d)
+            return m < d ? 1 : -1;
+    }
+    if (m != 0)
+        return -1;  // the key ran out of letters first
+    if (nMatchFlag == 0)
+        return 0;
+    if (d != 0)
+        return 1;
+    if (nMatchFlag == 1)
+        return 0;
+
+    i = 0;
+    j = 0;
+    for (;;) {
+        const LONG a = NextItem(lpszMBuf, &i);
+        const LONG b = NextItem(lpszDBuf, &j);
+        if (a < 0 || b < 0) {
+            if (a == b)
+                return 0;
+            return a < 0 ? 1 : -1;
+        }
+        if (a != b)
+            return SetKigoKey(static_cast<WORD>(a)) < SetKigoKey(static_cast<WORD>(b)) ? 1 : -1;
+    }
+}
+
+LONG CmpStrBin(LPCSTR lpszMBuf, LPCSTR lpszDBuf)
+{
+    for (LONG i = 0; lpszMBuf[i] != '\0'; ++i) {
+        const BYTE m = ByteAt(lpszMBuf, i);
+        const BYTE d = ByteAt(lpszDBuf, i);
+        if (m != d)
+            return m > d ? -1 : 1;
+    }
+    return 0;
+}

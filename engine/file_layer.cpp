@@ -1,1 +1,143 @@
-// (to be written)
+#include "file_layer.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+struct MappedFile {
+    const unsigned char *pData = nullptr; // whole file, or nullptr when empty
+    int64_t lSize = 0;
+    int64_t lPos = 0;
+    bool bMapped = false; // false: pData is a heap copy (mmap unavailable)
+};
+
+// Open files of the whole process. Callers serialise the searches that share
+// one handle table, but separate tables (and tests) may run side by side, so
+// the table itself is guarded.
+std::mutex g_lock;
+std::unordered_map<HFILE, MappedFile> g_files;
+
+bool LoadWhole(int fd, MappedFile &mf, bool bPrivateCopy) {
+    if (mf.lSize == 0)
+        return true;
+    if (!bPrivateCopy) {
+        void *p = mmap(nullptr, static_cast<size_t>(mf.lSize), PROT_READ,
+                       MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            mf.pData = static_cast<const unsigned char *>(p);
+            mf.bMapped = true;
+            return true;
+        }
+    }
+    // A private copy, or a file system that cannot map files.
+    auto *buf = new (std::nothrow) unsigned char[static_cast<size_t>(mf.lSize)];
+    if (!buf)
+        return false;
+    int64_t got = 0;
+    while (got < mf.lSize) {
+        ssize_t n = pread(fd, buf + got, static_cast<size_t>(mf.lSize - got), got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    mf.lSize = got;
+    mf.pData = buf;
+    return true;
+}
+
+void Release(MappedFile &mf) {
+    if (!mf.pData)
+        return;
+    if (mf.bMapped)
+        munmap(const_cast<unsigned char *>(mf.pData), static_cast<size_t>(mf.lSize));
+    else
+        delete[] mf.pData;
+    mf.pData = nullptr;
+}
+
+} // namespace
+
+HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy) {
+    if (!lpszName || !*lpszName)
+        return -1;
+    int fd0 = open(lpszName, O_RDONLY | O_CLOEXEC);
+    if (fd0 < 0)
+        return -1;
+    // Keep clear of 0-2: a zero-filled handle in a caller's table must never
+    // name an open dictionary, even in a process started without stdin.
+    int fd = fd0;
+    if (fd0 < 3) {
+        fd = fcntl(fd0, F_DUPFD_CLOEXEC, 3);
+        close(fd0);
+        if (fd < 0)
+            return -1;
+    }
+    struct stat st;
+    // Only regular files: a directory or a device named like a dictionary
+    // must fail like a missing file.
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fd > INT32_MAX) {
+        close(fd);
+        return -1;
+    }
+    MappedFile mf;
+    mf.lSize = st.st_size;
+    if (!LoadWhole(fd, mf, bPrivateCopy)) {
+        close(fd);
+        return -1;
+    }
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_files[static_cast<HFILE>(fd)] = mf;
+    return static_cast<HFILE>(fd);
+}
+
+LONG KemFileClose(HFILE hFile) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    auto it = g_files.find(hFile);
+    if (it == g_files.end())
+        return -1;
+    Release(it->second);
+    g_files.erase(it);
+    return close(hFile) == 0 ? 1 : -1;
+}
+
+LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    auto it = g_files.find(hFile);
+    if (it == g_files.end())
+        return -1;
+    int64_t base = nOrigin == 0 ? 0 : it->second.lPos;
+    int64_t pos = base + lOffset;
+    if (pos < 0)
+        return -1;
+    it->second.lPos = pos;
+    return 1;
+}
+
+LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    auto it = g_files.find(hFile);
+    if (it == g_files.end() || iCnt < 0 || (iCnt > 0 && !lpBuf))
+        return -1;
+    MappedFile &mf = it->second;
+    if (mf.lPos >= mf.lSize)
+        return 0;
+    int64_t n = mf.lSize - mf.lPos;
+    if (n > iCnt)
+        n = iCnt;
+    std::memcpy(lpBuf, mf.pData + mf.lPos, static_cast<size_t>(n));
+    mf.lPos += n;
+    return static_cast<LONG>(n);
+}
+
+int64_t KemFileSize(HFILE hFile) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    auto it = g_files.find(hFile);
+    return it == g_files.end() ? -1 : it->second.lSize;
+}

@@ -1,1 +1,142 @@
-// (to be written)
+// Recognising, opening and closing option dictionaries: user dictionaries
+// (".usr", built by the user dictionary builder) and packaged dictionaries
+// (".opt").
+#include <cctype>
+#include <climits>
+#include <cstring>
+
+#include "area_table.h"
+#include "file_layer.h"
+#include "kemmask.h"
+#include "kemwsub.h"
+
+namespace {
+
+constexpr long kHeaderOffset = 40;
+constexpr long kHeaderSize = 128;
+constexpr long kIndexFlagOffset = 92;
+constexpr long kSizesOffset = 168;
+constexpr long kNotationSizesOffset = 152;
+constexpr long kUserFirstArea = 180;
+constexpr long kPackedFirstArea = 200;
+
+bool HasExtension(const char *lpszPath, size_t len, const char *lpszExt) {
+    for (size_t i = 0; i < 4; ++i) {
+        if (std::tolower(static_cast<unsigned char>(lpszPath[len - 4 + i])) != lpszExt[i])
+            return false;
+    }
+    return true;
+}
+
+// Reads the masked little-endian sizes of the listed areas, which follow one
+// another from the file position, and places the areas back to back from
+// lTop. A size table the file does not hold, or areas beyond what 32-bit
+// offsets address, make the file unreadable.
+bool ReadOptionSizes(LPKEMFHDL lpFH, LONG n, const LONG *aAreas, int iCnt,
+                     long lTableAt, int64_t &lTop) {
+    HFILE hFile = lpFH->hKemOption[n - 1];
+    if (KemFileSize(hFile) < lTableAt + 4L * iCnt ||
+        KemFileSeek(hFile, lTableAt, 0) != 1)
+        return false;
+    for (int i = 0; i < iCnt; ++i) {
+        unsigned char b[4] = {};
+        if (ReadKemdic(n * 100 + aAreas[i], reinterpret_cast<char *>(b), 4, lpFH) != 1)
+            return false;
+        uint32_t lSize = b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t{b[3]} << 24);
+        if (lTop + lSize > INT32_MAX)
+            return false;
+        SetOptionPlace(lpFH, n, aAreas[i], static_cast<LONG>(lTop), static_cast<LONG>(lSize));
+        lTop += lSize;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" KEMAPI LONG CheckOption(LPCSTR lpszPath) {
+    // 1-2. The kind comes from the extension alone.
+    size_t len = lpszPath ? std::strlen(lpszPath) : 0;
+    if (len < 5)
+        return -3;
+    bool bPacked;
+    if (HasExtension(lpszPath, len, ".opt"))
+        bPacked = true;
+    else if (HasExtension(lpszPath, len, ".usr"))
+        bPacked = false;
+    else
+        return -3;
+
+    // 3-4. The header block is plain: read it without the mask.
+    HFILE hFile = KemFileOpen(lpszPath, true);
+    if (hFile == -1)
+        return -1;
+    unsigned char h[kHeaderSize];
+    LONG nRet;
+    if (KemFileSeek(hFile, kHeaderOffset, 0) != 1 ||
+        KemFileRead(hFile, h, kHeaderSize) != kHeaderSize) {
+        nRet = -2;
+    } else {
+        // 5. Dictionary mark, kind mark, format bytes and (user) count.
+        bool bFormat = h[38] == KEM_DATA_MASK && h[41] == 1 && h[42] == 1 && h[43] == 0;
+        bool bUserMark = h[39] == 0xFF && h[40] == 0xFF;
+        bool bCount = h[44] || h[45] || h[46] || h[47];
+        if (bPacked)
+            nRet = bFormat && !bUserMark ? 2 : -3;
+        else
+            nRet = bFormat && bUserMark && bCount ? 1 : -3;
+    }
+    // 6. A failing close spoils any result.
+    return KemFileClose(hFile) == 1 ? nRet : -1;
+}
+
+LONG OpenOption(LPKEMFHDL lpFH, LPCSTR lpszFile, LONG nNo) {
+    if (!lpFH || nNo < 1 || nNo > 4)
+        return -1;
+    const LONG n = nNo;
+    // Until this open succeeds the slot holds nothing that could be closed.
+    lpFH->hKemOption[n - 1] = -1;
+    LONG nKind = CheckOption(lpszFile);
+    if (nKind < 0)
+        return nKind;
+    // The builder may replace the file while it is open: keep a private copy.
+    HFILE hFile = KemFileOpen(lpszFile, true);
+    lpFH->hKemOption[n - 1] = hFile;
+    if (hFile == -1)
+        return -1;
+
+    if (nKind == 1) {
+        static const LONG kUserAreas[] = {OAREA_J1, OAREA_JM, OAREA_IMI};
+        for (LONG k = OAREA_GAIJI; k <= OAREA_HGD; ++k)
+            SetOptionHdl(lpFH, n, k, -1);
+        for (LONG k : kUserAreas)
+            SetOptionHdl(lpFH, n, k, n * 100 + k);
+        int64_t lTop = kUserFirstArea;
+        return ReadOptionSizes(lpFH, n, kUserAreas, 3, kSizesOffset, lTop) ? 1 : -2;
+    }
+
+    unsigned char byIndexFlag = 0;
+    if (KemFileSeek(hFile, kIndexFlagOffset, 0) != 1 ||
+        KemFileRead(hFile, &byIndexFlag, 1) != 1)
+        return -2;
+    bool bNotation = byIndexFlag == 1;
+    for (LONG k = OAREA_GAIJI; k <= OAREA_HGD; ++k)
+        SetOptionHdl(lpFH, n, k, (k <= OAREA_IMI || bNotation) ? n * 100 + k : -1);
+
+    // The main areas lie in this order, the notation areas after them.
+    static const LONG kMainAreas[] = {OAREA_GAIJI, OAREA_J1, OAREA_J2, OAREA_JM,
+                                      OAREA_IMI,   OAREA_G1, OAREA_G2, OAREA_GM};
+    static const LONG kNotationAreas[] = {OAREA_HJ1, OAREA_HJD, OAREA_HG1, OAREA_HGD};
+    int64_t lTop = kPackedFirstArea;
+    if (!ReadOptionSizes(lpFH, n, kMainAreas, 8, kSizesOffset, lTop))
+        return -2;
+    if (bNotation &&
+        !ReadOptionSizes(lpFH, n, kNotationAreas, 4, kNotationSizesOffset, lTop))
+        return -2;
+    return 1;
+}
+
+LONG CloseOption(LPKEMFHDL lpFH, LONG nNo) {
+    if (!lpFH || nNo < 1 || nNo > 4)
+        return -1;
+    return KemFileClose(lpFH->hKemOption[nNo - 1]) == 1 ? 1 : -1;
+}

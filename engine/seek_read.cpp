@@ -1,1 +1,60 @@
-// (to be written)
+// Positioned, unmasked reading of dictionary areas.
+#include "area_table.h"
+#include "file_layer.h"
+#include "kemmask.h"
+#include "kemwsub.h"
+
+LONG SeekKemdic(LONG nHdl, LONG lOffset, LONG nPos, LPKEMFHDL lpFH) {
+    KEMAREA area;
+    if (!lpFH || !LookupArea(nHdl, lpFH, &area))
+        return -1;
+    // Offsets are not checked against the area: callers stay inside, and a
+    // position past the end of the file only makes the next read short.
+    switch (nPos) {
+    case 0:
+        return KemFileSeek(area.hFile, int64_t{area.lTopAddr} + lOffset, 0);
+    case 2:
+        return KemFileSeek(area.hFile,
+                           int64_t{area.lTopAddr} + area.lSize + lOffset, 0);
+    default:
+        return KemFileSeek(area.hFile, lOffset, 1);
+    }
+}
+
+LONG ReadKemdic(LONG nHdl, LPSTR lpBuf, LONG iCnt, LPKEMFHDL lpFH) {
+    KEMAREA area;
+    if (!lpFH || !LookupArea(nHdl, lpFH, &area))
+        return -1;
+    LONG got = KemFileRead(area.hFile, lpBuf, iCnt);
+    if (got < 0)
+        return -1;
+    for (LONG i = 0; i < got; ++i)
+        lpBuf[i] = static_cast<char>(static_cast<unsigned char>(lpBuf[i]) ^ KEM_DATA_MASK);
+    return 1;
+}
+
+void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode) {
+    size_t len = 0;
+    while (lpszSrc[len])
+        ++len;
+    if (nCode == 1) {
+        for (size_t i = 0; i < len; ++i)
+            lpszDest[i] = lpszSrc[len - 1 - i];
+        lpszDest[len] = '\0';
+        return;
+    }
+    // Pairs stay in order; an odd trailing byte cannot form a pair and is
+    // dropped rather than split from its partner.
+    size_t pairs = len / 2;
+    for (size_t i = 0; i < pairs; ++i) {
+        lpszDest[2 * i] = lpszSrc[2 * (pairs - 1 - i)];
+        lpszDest[2 * i + 1] = lpszSrc[2 * (pairs - 1 - i) + 1];
+    }
+    lpszDest[2 * pairs] = '\0';
+    lpszDest[2 * pairs + 1] = '\0';
+}
+
+void CopyMem(LPSTR lpszDest, LPCSTR lpszSrc, LONG iCnt) {
+    for (LONG i = 0; i < iCnt; ++i)
+        lpszDest[i] = lpszSrc[i];
+}

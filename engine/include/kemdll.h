@@ -89,6 +89,42 @@ typedef struct tagKEMFHDL {
     char szOpt4Name[130];
 } KEMFHDL, *LPKEMFHDL;
 
+// ---- Kokugo (Japanese) and Waei (Japanese-English) ---------------------
+
+// One search state of the Japanese dictionaries, kept across calls: it holds
+// the current position as well as the loaded entry.
+typedef struct tagJDATA {
+    LONG nModeFlg;    // 0 search, 1 previous, 2 next, 3 other dictionary,
+                      // 4 notation exists?, 5 history entry, 6 notation search
+    LONG nDicFlg;     // 0 Kokugo, 1 Waei
+    LONG nDirectFlg;  // 0 forward (word start), 1 reverse (word end)
+    LONG nEngSizeFlg; // 1: Latin letters and digits of Waei text half width
+    LONG nKindFlg;    // 0 reading result, 1 notation result
+    LONG nHaseiFlg;   // 1: the notation hit is a derived notation
+    LONG nWaeiFlg;    // 1: the headword has a Waei meaning
+    LONG nPageFlg;    // 2: a previous entry exists; 1: a next entry exists
+    LONG lPresent;    // current position
+    LONG lTopKoku;    // first position of the result run, Kokugo, or -1
+    LONG lTopWaei;    // the same for Waei
+    char szSrchBuf[102];
+    char szMBuf[32];  // reading
+    char szHBuf[32];  // notation
+    char szIBuf[602]; // meaning text
+    BYTE aHistory[256];
+} JDATA, *LPJDATA;
+
+// A page of one-line headword summaries, shared by every word dictionary.
+typedef struct tagLISTDATA {
+    LONG nModeFlg;  // -5 next kana row, -4 previous row, -3 next page,
+                    // -2 previous page, -1 first page, 0.. select a line
+    LONG nDispFlg;  // 1 browse list, 0 same-word list
+    LONG iMaxLine;  // lines per page, 1-10
+    LONG nPageFlg;  // 2: previous page exists; 1: next page exists
+    LONG nMojiFlg;  // 1: next kana row exists; 2: previous row exists
+    LONG alOffset[11];
+    char aszBuf[10][42];
+} LISTDATA, *LPLDATA;
+
 #pragma pack(pop)
 
 // Opens the dictionary set in directory lpszPath (a trailing '/' or '\' is
@@ -99,6 +135,16 @@ KEMAPI LONG OpenKemdic(LPKEMFHDL lpFH, LPCSTR lpszPath);
 // Closes every handle that is not -1. Returns 1 when every close succeeded.
 // The handles are left as they were; zero-fill the table before re-opening.
 KEMAPI LONG CloseKemdic(LPKEMFHDL lpFH);
+
+// Searches, steps, links or replays history in the Japanese dictionaries.
+KEMAPI LONG SrchKokuWa(LPJDATA lpJD, LPKEMFHDL lpFH);
+// Builds or pages a list of Japanese headwords, or loads a selected line.
+KEMAPI LONG ListKokuWa(LPJDATA lpJD, LPLDATA lpLIST, LPKEMFHDL lpFH);
+
+// Tells whether lpszPath is a usable option dictionary: 1 a user dictionary
+// (".usr"), 2 a packaged dictionary (".opt"), -1 cannot be opened, -2 cannot
+// be read, -3 not an option dictionary.
+KEMAPI LONG CheckOption(LPCSTR lpszPath);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,32 @@
+// The engine's view of an open dictionary file: a read-only mapping of the
+// whole file plus the file position that seeks and reads share.
+//
+// Searches read a few bytes at a time all over an index; with the file mapped
+// a read is a bounds check and a copy, with no system call. Handles are the
+// operating system's descriptors, so a record's HFILE still means something
+// to a debugger, but only descriptors this layer opened are served: a
+// zero-filled or stale handle never reaches another part of the process.
+#ifndef KEM_ENGINE_FILE_LAYER_H
+#define KEM_ENGINE_FILE_LAYER_H
+
+#include "kemtypes.h"
+
+// Opens a file read-only. Returns its handle, or -1. Installed dictionary
+// files are mapped; with bPrivateCopy the file is read into memory instead,
+// for files that another program may rewrite while they are open (a mapping
+// of a file truncated underneath it would fault).
+HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy = false);
+// Closes a handle this layer opened. Returns 1, or -1 for any other handle.
+LONG KemFileClose(HFILE hFile);
+// Moves the file position: nOrigin 0 from the start, 1 from the current
+// position. A position before the start fails (-1); one past the end is
+// allowed and makes the next read short.
+LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin);
+// Copies up to iCnt bytes from the file position into lpBuf and advances the
+// position. Returns the number of bytes copied (0 at or past the end), or -1
+// for an unknown handle or a negative count.
+LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt);
+// Size of the open file in bytes, or -1 for an unknown handle.
+int64_t KemFileSize(HFILE hFile);
+
+#endif
