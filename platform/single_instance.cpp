@@ -8,7 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QStandardPaths>
+#include <cstdlib>
 #include <string>
 
 #include "kpsys.h"
@@ -17,8 +17,8 @@ namespace {
 int g_lockFd = -1;
 
 std::string LockPath(const char *title) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    QString dir = runtime && *runtime ? QString::fromLocal8Bit(runtime) : QDir::tempPath();
     // The title is Shift-JIS; a hash keeps the file name plain.
     QByteArray h = QCryptographicHash::hash(QByteArray(title), QCryptographicHash::Sha1).toHex();
     return (dir + "/kem-" + QString::number(getuid()) + "-" + QString::fromLatin1(h.left(16)) +
