@@ -39,8 +39,9 @@ void CleanOne(char *relay) {
 }  // namespace
 
 const char *DefaultDicPath() {
-    static const std::string path = KpMapPath("C:\\KEM");
-    return path.c_str();
+    static char path[260];
+    std::snprintf(path, sizeof path, "%s", KpMapPath("C:\\KEM").c_str());
+    return path;
 }
 
 std::string ProfilePath() {

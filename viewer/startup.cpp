@@ -45,6 +45,7 @@ void ApplyAvailability() {
 }  // namespace
 
 bool ViewerStart() {
+    ResetViewerState();
     std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for OS/2");
     std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for OS/2");
     FRAMEDEF def{szTitle, aMainMenu, nMainMenu, aMainAccel, nMainAccel};

@@ -38,6 +38,9 @@ inline bool WaeiAvailable() { return SrchState.nWaeiMode != -1; }
 inline bool EiwaAvailable() { return SrchState.nEiwaMode != -1; }
 inline bool KanwaAvailable() { return SrchState.nKanwaMode != -1; }
 
+// Everything above back to its state at program start.
+void ResetViewerState();
+
 // Message box owned by the main frame, application-modal and moveable.
 int ViewerMessage(const char *text, const char *caption, ULONG icon);
 
