@@ -52,6 +52,8 @@ namespace kp {
 HWND NewWindow(WinKind kind);
 bool IsLive(HWND hwnd);
 void ForgetWindow(HWND hwnd);  // removes handle and queued messages
+void RetireWindow(HWND hwnd);  // keeps the record so handles are never reused
+void FreeRetiredWindows();
 HWND FromWidget(const QWidget *w);  // the window a widget stands for
 
 // The widget that frames, clients and dialogs are drawn on: it turns Qt's

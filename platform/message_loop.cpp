@@ -87,6 +87,7 @@ void WinTerminate() {
     WinSetMessageBoxHook(nullptr);
     delete g_app;
     g_app = nullptr;
+    FreeRetiredWindows();
 }
 
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -24,6 +24,26 @@ HWND NewWindow(WinKind kind) {
     return h;
 }
 
+namespace {
+std::vector<HWND> &Retired() {
+    static std::vector<HWND> retired;
+    return retired;
+}
+}  // namespace
+
+void RetireWindow(HWND hwnd) {
+    hwnd->children.clear();
+    hwnd->timers.clear();
+    hwnd->menuItems.clear();
+    hwnd->submenus.clear();
+    Retired().push_back(hwnd);
+}
+
+void FreeRetiredWindows() {
+    for (HWND h : Retired()) delete h;
+    Retired().clear();
+}
+
 bool IsLive(HWND hwnd) { return hwnd && Live().count(hwnd) != 0; }
 
 void ForgetWindow(HWND hwnd) {
@@ -110,7 +130,9 @@ bool WinDestroyWindow(HWND hwnd) {
         hwnd->widget->deleteLater();
     }
     ForgetWindow(hwnd);
-    delete hwnd;
+    // The record is kept until the layer ends so that a handle is never
+    // reused: the programs hold handles of windows that may have gone.
+    RetireWindow(hwnd);
     return true;
 }
 
