@@ -125,16 +125,28 @@ bool WinIsMenuItemEnabled(HWND menu, int id) {
     return false;
 }
 
+namespace {
+// The submenu with this id, preferring one that hangs from the bar itself.
+QMenu *FindSubmenu(HWND menu, int id) {
+    auto *bar = static_cast<QMenuBar *>(menu->widget.data());
+    QMenu *found = nullptr;
+    for (auto &[sid, sub] : menu->submenus) {
+        if (sid != id) continue;
+        if (bar && bar->actions().contains(sub->menuAction())) return sub;
+        if (!found) found = sub;
+    }
+    return found;
+}
+}  // namespace
+
 bool WinPopupSubmenu(HWND menu, int id) {
     if (!IsLive(menu) || menu->kind != WinKind::Menu) return false;
-    for (auto &[sid, sub] : menu->submenus)
-        if (sid == id) {
-            auto *bar = static_cast<QMenuBar *>(menu->widget.data());
-            QRect r = bar->actionGeometry(sub->menuAction());
-            sub->popup(bar->mapToGlobal(r.bottomLeft()));
-            return true;
-        }
-    return false;
+    QMenu *sub = FindSubmenu(menu, id);
+    if (!sub) return false;
+    auto *bar = static_cast<QMenuBar *>(menu->widget.data());
+    QRect r = bar->actionGeometry(sub->menuAction());
+    sub->popup(bar->mapToGlobal(r.bottomLeft()));
+    return true;
 }
 
 int WinQueryAccelCommand(const ACCELDEF *accel, int count, ULONG flags, int key) {
@@ -147,7 +159,9 @@ int WinQueryAccelCommand(const ACCELDEF *accel, int count, ULONG flags, int key)
 
 bool WinGrabSubmenu(HWND menu, int id, const char *pngPath) {
     if (!IsLive(menu) || menu->kind != WinKind::Menu || !pngPath) return false;
-    for (auto &[sid, sub] : menu->submenus)
-        if (sid == id && sub->isVisible()) return sub->grab().save(QString::fromLocal8Bit(pngPath));
-    return false;
+    QMenu *sub = FindSubmenu(menu, id);
+    if (!sub || !sub->isVisible()) return false;
+    bool ok = sub->grab().save(QString::fromLocal8Bit(pngPath));
+    sub->hide();
+    return ok;
 }

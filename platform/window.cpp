@@ -77,6 +77,13 @@ using namespace kp;
 
 bool WinIsWindow(HWND hwnd) { return IsLive(hwnd); }
 
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc) {
+    if (!IsLive(hwnd) || !proc) return nullptr;
+    PFNWP old = hwnd->proc;
+    hwnd->proc = proc;
+    return old;
+}
+
 HWND WinQueryWindow(HWND hwnd, int rel) {
     if (!IsLive(hwnd)) return nullptr;
     switch (rel) {

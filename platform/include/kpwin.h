@@ -111,6 +111,10 @@ bool WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1 = 0, MPARAM mp2 = 0);
 // WM_QUIT).
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
+// Replaces a window's procedure; returns the previous one, which the new
+// procedure calls for what it does not handle itself.
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc);
+
 // Window relations and identity.
 enum { QW_PARENT = 1, QW_OWNER = 2, QW_FRAME = 3, QW_CLIENT = 4 };
 HWND WinQueryWindow(HWND hwnd, int rel);
