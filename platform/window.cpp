@@ -9,9 +9,11 @@
 
 namespace kp {
 namespace {
+// Never destroyed: handles stay valid (and their records reachable) through
+// the end of the program, whatever order static objects go in.
 std::unordered_set<HWND> &Live() {
-    static std::unordered_set<HWND> live;
-    return live;
+    static auto *live = new std::unordered_set<HWND>;
+    return *live;
 }
 }  // namespace
 
@@ -26,8 +28,8 @@ HWND NewWindow(WinKind kind) {
 
 namespace {
 std::vector<HWND> &Retired() {
-    static std::vector<HWND> retired;
-    return retired;
+    static auto *retired = new std::vector<HWND>;
+    return *retired;
 }
 }  // namespace
 

@@ -86,8 +86,14 @@ bool ViewerStart() {
     }
     std::memset(&KemFH, 0, sizeof KemFH);
     char *names[4] = {KemFH.szOpt1Name, KemFH.szOpt2Name, KemFH.szOpt3Name, KemFH.szOpt4Name};
-    for (int n = 0; n < 4; ++n)
-        std::snprintf(names[n], sizeof KemFH.szOpt1Name, "%s", Prf.szOptionFile[n]);
+    for (int n = 0; n < 4; ++n) {
+        // The profile allows longer names than the handle table holds; a
+        // name cut short would open some other file, so it opens none.
+        if (std::strlen(Prf.szOptionFile[n]) < sizeof KemFH.szOpt1Name)
+            std::strcpy(names[n], Prf.szOptionFile[n]);
+        else
+            anOptCheck[n] = -1;
+    }
     if (OpenKemdic(&KemFH, Prf.szPath) == -1) ApplyAvailability();
     ReadRelayProfile(hini);
     PrfCloseProfile(hini);

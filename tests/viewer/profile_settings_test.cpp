@@ -26,6 +26,7 @@ TEST_F(ViewerTest, BadValuesInTheProfileGiveDefaults) {
     EXPECT_EQ(std::strlen(Prf.szOptionName[0]), 63u);  // 64-byte buffer
     EXPECT_EQ(std::strlen(Prf.szOptionFile[1]), 259u); // 260-byte buffer
     EXPECT_LT(anOptCheck[1], 1);                // such a file cannot be an option dictionary
+    EXPECT_STREQ(KemFH.szOpt2Name, "");         // too long for the handle table: not cut
     SWP swp;
     WinQueryWindowPos(hwndFrame, &swp);
     EXPECT_EQ(swp.cx, 796);

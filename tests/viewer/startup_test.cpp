@@ -13,7 +13,7 @@ TEST_F(ViewerTest, StartsQuietlyWithEverythingPresent) {
     EXPECT_TRUE(g_boxes.empty());
     EXPECT_EQ(fCmdReady, 1);
     EXPECT_NE(hHelp, nullptr);
-    EXPECT_EQ(SrchState.ListData.iMaxLine, 10);
+    EXPECT_EQ(LONG{SrchState.ListData.iMaxLine}, 10);  // packed: read by value
     for (int id = 1001; id <= 1008; ++id) EXPECT_TRUE(ToolBarButtonEnabled(id)) << id;
     // No option dictionaries configured: their buttons stay disabled.
     for (int id = 1009; id <= 1016; ++id) EXPECT_FALSE(ToolBarButtonEnabled(id)) << id;

@@ -196,18 +196,18 @@ TEST_F(WindowTableTest, ActivationMovesTheWholeSlotToTheEnd) {
     EXPECT_EQ(WinTbl.anFocusId[2], 2209);
     EXPECT_EQ(WinTbl.anKind[2], KIND_KOKUGO);
     EXPECT_EQ(WinTbl.anGroup[2], GROUP_DICT);
-    EXPECT_EQ(WinTbl.aSlot[2].State.nOptDirect, 22);
+    EXPECT_EQ(int{WinTbl.aSlot[2].State.nOptDirect}, 22);
     EXPECT_EQ(WinTbl.anCmdId[1], 1003);
     EXPECT_EQ(WinTbl.anKind[1], KIND_WAEI);
-    EXPECT_EQ(WinTbl.aSlot[1].State.nOptDirect, 33);
+    EXPECT_EQ(int{WinTbl.aSlot[1].State.nOptDirect}, 33);
     EXPECT_EQ(WinTbl.ahwnd[0], about);
     // Save and Restore work on the newest slot.
     SrchState.nOptDirect = 44;
     SaveWindowState();
     SrchState.nOptDirect = 0;
     RestoreWindowState();
-    EXPECT_EQ(SrchState.nOptDirect, 44);
-    EXPECT_EQ(WinTbl.aSlot[1].State.nOptDirect, 33);
+    EXPECT_EQ(int{SrchState.nOptDirect}, 44);
+    EXPECT_EQ(int{WinTbl.aSlot[1].State.nOptDirect}, 33);
 }
 
 TEST_F(WindowTableTest, TileSpacesThreeWindowsEvenlyDownTheClientArea) {
