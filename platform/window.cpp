@@ -152,10 +152,9 @@ bool WinShowWindow(HWND hwnd, bool show) {
     return true;
 }
 
+// Visible means shown, and every window it lies in shown too.
 bool WinIsWindowVisible(HWND hwnd) {
-    return IsLive(hwnd) && hwnd->widget && hwnd->widget->isVisibleTo(
-        hwnd->widget->window()) && (hwnd->widget->isWindow()
-            ? hwnd->widget->isVisible() : !hwnd->widget->isHidden());
+    return IsLive(hwnd) && hwnd->widget && hwnd->widget->isVisible();
 }
 
 bool WinEnableWindow(HWND hwnd, bool enable) {

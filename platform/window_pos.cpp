@@ -55,7 +55,8 @@ POINTL ToProgram(HWND hwnd, QPoint p) {
     // of its rectangle including decoration.
     QMargins d = Decor(hwnd);
     QRect own = OwnRectGlobal(hwnd);
-    return {p.x() + d.left(), own.height() - (p.y() + d.top())};
+    // Pixel rows count from 0 at the bottom.
+    return {p.x() + d.left(), own.height() - 1 - (p.y() + d.top())};
 }
 
 int ParentAreaHeight(HWND hwnd) { return ParentSpace(hwnd).height(); }

@@ -116,8 +116,8 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         WinStartTimer(hwnd, TID_AUTOSEARCH, 1000);
         return 0;
     case WM_SIZE: {
-        SWP frame;
-        WinQueryWindowPos(hwndFrame, &frame);
+        SWP frame{};
+        if (!WinQueryWindowPos(hwndFrame, &frame)) return 0;  // still being created
         if (SHORT1FROMMP(mp2) < kMinClientWidth && !(frame.fl & (SWP_MINIMIZE | SWP_MAXIMIZE)))
             WinSetWindowPos(hwndFrame, nullptr, 0, 0, kMinClientWidth, frame.cy, SWP_SIZE);
         if (hwndToolBar) PlaceToolBar();

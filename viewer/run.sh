@@ -12,6 +12,7 @@ if [ ! -x "$build/viewer/kemos2" ] || [ ! -x "$build/tools/kemcompile/kemcompile
   cmake -S . -B "$build" >/dev/null
   cmake --build "$build" -j2 --target kemos2 kemcompile >/dev/null
 fi
+mkdir -p out
 [ -e out/dic/kemdic01 ] || "$build/tools/kemcompile/kemcompile" empty-set out/dic >/dev/null
 mkdir -p out/viewer
 [ -e out/viewer/KEMOS2.INI ] || printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n' \

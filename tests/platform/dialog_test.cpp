@@ -65,7 +65,7 @@ TEST_F(DialogTest, ControlsComeFromTheTableWithTextPositionAndVisibility) {
     EXPECT_EQ(swp.y, 4 * DU_CY);
     EXPECT_EQ(swp.cx, 30 * DU_CX);
     EXPECT_EQ(swp.cy, 12 * DU_CY);
-    EXPECT_FALSE(WinIsWindowVisible(Item(22)) && !WinIsWindowVisible(dlg));
+    EXPECT_FALSE(WinIsWindowVisible(Item(14)));  // its dialog is not shown yet
     WinShowWindow(dlg, true);
     EXPECT_TRUE(WinIsWindowVisible(Item(14)));
     EXPECT_FALSE(WinIsWindowVisible(Item(22)));
