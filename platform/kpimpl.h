@@ -81,8 +81,10 @@ protected:
     void changeEvent(QEvent *e) override;
     void timerEvent(QTimerEvent *e) override;
 private:
+    bool InSizeCorner(QPoint p) const;
     QPoint dragStart;
     bool moving = false;
+    bool sizing = false;
 };
 
 // Program coordinates (bottom-left origin) of a point in a window's own

@@ -35,9 +35,14 @@ void TrackFocus() {
         HWND a = childDialog(old), b = childDialog(now);
         if (a == b) return;
         if (a) WinSendMsg(a, WM_ACTIVATE, 0, reinterpret_cast<MPARAM>(b));
-        if (b) {
+        if (b && IsLive(b)) {
             if (b->widget) b->widget->raise();
-            WinSendMsg(b, WM_ACTIVATE, 1, reinterpret_cast<MPARAM>(a));
+            // An activation change is a position change too (z-order).
+            SWP swp;
+            WinQueryWindowPos(b, &swp);
+            swp.fl = SWP_ACTIVATE | SWP_ZORDER;
+            WinSendMsg(b, WM_ADJUSTWINDOWPOS, reinterpret_cast<MPARAM>(&swp));
+            if (IsLive(b)) WinSendMsg(b, WM_ACTIVATE, 1, reinterpret_cast<MPARAM>(a));
         }
     });
 }
@@ -117,15 +122,21 @@ void Surface::mousePressEvent(QMouseEvent *e) {
         setFocus(Qt::MouseFocusReason);
         return;
     }
-    if (hwnd->kind == WinKind::Dialog && hwnd->parent) setFocus(Qt::MouseFocusReason);
+    if (hwnd->kind == WinKind::Dialog && hwnd->parent) {
+        setFocus(Qt::MouseFocusReason);
+        if (e->button() == Qt::LeftButton && InSizeCorner(e->position().toPoint())) {
+            sizing = true;
+            return;
+        }
+    }
     ULONG msg = e->button() == Qt::RightButton ? WM_BUTTON2DOWN : WM_BUTTON1DOWN;
     POINTL pt = ToProgram(hwnd, e->position().toPoint());
     WinSendMsg(hwnd, msg, MPFROM2SHORT(pt.x, pt.y));
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent *e) {
-    if (moving) {
-        moving = false;
+    if (moving || sizing) {
+        moving = sizing = false;
         return;
     }
     RouteMouse(e->button() == Qt::RightButton ? WM_BUTTON2UP : WM_BUTTON1UP,
@@ -140,6 +151,18 @@ void Surface::mouseMoveEvent(QMouseEvent *e) {
         WinSetWindowPos(hwnd, nullptr, swp.x + d.x(), swp.y - d.y(), 0, 0, SWP_MOVE);
         return;
     }
+    if (sizing && IsLive(hwnd)) {
+        // The top-left corner stays; in the programs' coordinates that moves
+        // the bottom edge.
+        SWP swp;
+        WinQueryWindowPos(hwnd, &swp);
+        LONG cx = std::max(40, static_cast<int>(e->position().x()) + 1);
+        LONG cy = std::max(insets.top() + 8, static_cast<int>(e->position().y()) + 1);
+        WinSetWindowPos(hwnd, nullptr, swp.x, swp.y + swp.cy - cy, cx, cy, SWP_MOVE | SWP_SIZE);
+        return;
+    }
+    if (hwnd && IsLive(hwnd) && hwnd->kind == WinKind::Dialog && hwnd->parent)
+        setCursor(InSizeCorner(e->position().toPoint()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
     RouteMouse(WM_MOUSEMOVE, e->globalPosition().toPoint());
 }
 
@@ -179,6 +202,10 @@ void Surface::timerEvent(QTimerEvent *e) {
             WinSendMsg(hwnd, WM_TIMER, id);
             return;
         }
+}
+
+bool Surface::InSizeCorner(QPoint p) const {
+    return drawTitle && p.x() >= width() - 8 && p.y() >= height() - 8;
 }
 
 void RouteMouse(ULONG msg, QPoint global) {

@@ -42,6 +42,14 @@ void ApplyAvailability() {
         ViewerMessage("辞書ファイルが見つかりません。", "KEM(辞書ファイル)", MB_ICONEXCLAMATION);
 }
 
+// Option dictionary names are kept upper-cased (they were chosen on a file
+// system that ignores case); on Linux the file is looked up the same way.
+std::string OptionFileOnDisk(const char *name) {
+    if (!*name || std::strchr(name, '/')) return name;
+    std::string found = KpFindFileNoCase(Prf.szPath, name);
+    return found.empty() ? std::string(name) : found.substr(found.rfind('/') + 1);
+}
+
 }  // namespace
 
 bool ViewerStart() {
@@ -80,8 +88,10 @@ bool ViewerStart() {
 
     HINI hini = PrfOpenProfile(prfPath.c_str());
     ReadStartupProfile(hini, hwndFrame);
+    std::string optFile[4];
     for (int n = 0; n < 4; ++n) {
-        std::string opt = std::string(Prf.szPath) + "/" + Prf.szOptionFile[n];
+        optFile[n] = OptionFileOnDisk(Prf.szOptionFile[n]);
+        std::string opt = std::string(Prf.szPath) + "/" + optFile[n];
         anOptCheck[n] = CheckOption(opt.c_str());
     }
     std::memset(&KemFH, 0, sizeof KemFH);
@@ -89,8 +99,8 @@ bool ViewerStart() {
     for (int n = 0; n < 4; ++n) {
         // The profile allows longer names than the handle table holds; a
         // name cut short would open some other file, so it opens none.
-        if (std::strlen(Prf.szOptionFile[n]) < sizeof KemFH.szOpt1Name)
-            std::strcpy(names[n], Prf.szOptionFile[n]);
+        if (optFile[n].size() < sizeof KemFH.szOpt1Name)
+            std::strcpy(names[n], optFile[n].c_str());
         else
             anOptCheck[n] = -1;
     }

@@ -33,6 +33,15 @@ TEST_F(ViewerTest, BadValuesInTheProfileGiveDefaults) {
     EXPECT_EQ(swp.cy, 512);
 }
 
+TEST_F(ViewerTest, OptionFilesAreFoundRegardlessOfCase) {
+    WriteDictionaries(dicDir);
+    std::ofstream(std::filesystem::path(dicDir) / "user.usr") << "not a dictionary";
+    StartNormally("[オプション辞書]\nOptionFile1=USER.USR\nOptionFile3=NONE.USR\n");
+    EXPECT_STREQ(KemFH.szOpt1Name, "user.usr");  // the engine opens the file that exists
+    EXPECT_STREQ(KemFH.szOpt3Name, "NONE.USR");  // nothing found: the name as given
+    EXPECT_STREQ(Prf.szOptionFile[0], "USER.USR");  // the setting itself is kept
+}
+
 TEST_F(ViewerTest, WindowStyleFromTheProfilePlacesTheFrame) {
     struct { const char *style; ULONG fl; } cases[] = {
         {"0", 0}, {"1", SWP_MINIMIZE}, {"2", SWP_MAXIMIZE}, {"7", SWP_MAXIMIZE}};
