@@ -65,6 +65,11 @@ LONG ReadKemdic(LONG nHdl, LPSTR lpBuf, LONG iCnt, LPKEMFHDL lpFH);
 // Reverses a string: nCode 1 by single bytes (one NUL appended), otherwise by
 // byte pairs (two NULs appended). Source and destination must not overlap.
 void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode);
+// Reads iCnt bytes at lOffset of an area, unmasked, only when all of them
+// lie inside the area (Imi and Waei run to the end of their file). Returns 1,
+// or -1 when the range leaves the area or the read fails: dictionary
+// structures read through it can never send a search outside its data.
+LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH);
 void CopyMem(LPSTR lpszDest, LPCSTR lpszSrc, LONG iCnt);
 
 // ---- Character codes --------------------------------------------------------

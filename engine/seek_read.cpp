@@ -33,6 +33,31 @@ LONG ReadKemdic(LONG nHdl, LPSTR lpBuf, LONG iCnt, LPKEMFHDL lpFH) {
     return 1;
 }
 
+LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH) {
+    KEMAREA area;
+    if (!lpFH || !LookupArea(nArea, lpFH, &area) || lOffset < 0 || iCnt < 0)
+        return -1;
+    int64_t limit = area.lSize;
+    if (nArea == AREA_IMI || nArea == AREA_WAEI) {
+        int64_t fileSize = KemFileSize(area.hFile);
+        limit = fileSize < 0 ? 0 : fileSize - area.lTopAddr;
+    }
+    if (int64_t{lOffset} + iCnt > limit)
+        return -1;
+    // Straight from the file's bytes: no file position is involved.
+    int64_t fileSize = 0;
+    const unsigned char *data = KemFileView(area.hFile, &fileSize);
+    int64_t from = int64_t{area.lTopAddr} + lOffset;
+    if (iCnt == 0)
+        return 1;
+    if (!data || from + iCnt > fileSize)
+        return -1;
+    auto *p = static_cast<unsigned char *>(lpBuf);
+    for (LONG i = 0; i < iCnt; ++i)
+        p[i] = static_cast<unsigned char>(data[from + i] ^ KEM_DATA_MASK);
+    return 1;
+}
+
 void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode) {
     size_t len = 0;
     while (lpszSrc[len])

@@ -38,7 +38,8 @@ inline void WriteBytes(const std::string &path, const std::vector<uint8_t> &data
     FILE *f = std::fopen(path.c_str(), "wb");
     if (!f)
         std::abort();
-    std::fwrite(data.data(), 1, data.size(), f);
+    if (!data.empty())
+        std::fwrite(data.data(), 1, data.size(), f);
     std::fclose(f);
 }
 

@@ -1,6 +1,8 @@
 // kemcompile: writes dictionary files for the engine.
 //
 //   kemcompile empty-set DIR      a dictionary set that holds no entries
+//   kemcompile kokuwa SOURCE DIR  the Japanese dictionaries from a source
+//                                 text (README.md), every other one empty
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -8,12 +10,20 @@
 #include <string>
 
 #include "dic_set.h"
+#include "kokuwa_compiler.h"
 
 namespace {
 
 int Usage() {
-    std::fputs("usage: kemcompile empty-set DIR\n", stderr);
+    std::fputs("usage: kemcompile empty-set DIR\n"
+               "       kemcompile kokuwa SOURCE DIR\n",
+               stderr);
     return 2;
+}
+
+int Fail(const std::string &message) {
+    std::fprintf(stderr, "kemcompile: %s\n", message.c_str());
+    return 1;
 }
 
 } // namespace
@@ -26,11 +36,25 @@ int main(int argc, char **argv) {
         std::string dir = argv[2];
         mkdir(dir.c_str(), 0755);
         std::string error;
-        if (!kemc::WriteDicSet(dir, kemc::EmptyDicSet(), kemc::kCurrentStamp, error)) {
-            std::fprintf(stderr, "kemcompile: %s\n", error.c_str());
-            return 1;
-        }
+        if (!kemc::WriteDicSet(dir, kemc::EmptyDicSet(), kemc::kCurrentStamp, error))
+            return Fail(error);
         std::printf("wrote an empty dictionary set to %s\n", dir.c_str());
+        return 0;
+    }
+    if (cmd == "kokuwa" && argc == 4) {
+        std::string text;
+        if (!kemc::ReadWholeFile(argv[2], text))
+            return Fail(std::string("cannot read ") + argv[2]);
+        const std::string dir = argv[3];
+        mkdir(dir.c_str(), 0755);
+        kemc::DicSet set;
+        kemc::KokuWaReport report;
+        std::string error;
+        if (!kemc::CompileKokuWa(text, set, report, error) ||
+            !kemc::WriteDicSet(dir, set, kemc::kCurrentStamp, error))
+            return Fail(error);
+        kemc::PrintKokuWaReport(report, stdout);
+        std::printf("wrote the dictionary set to %s\n", dir.c_str());
         return 0;
     }
     return Usage();

@@ -1,43 +1,69 @@
 // kemlook: looks words up in a dictionary set from the command line.
 // Input and output are UTF-8.
-//
-//   kemlook --dir DIR --status    which dictionary files opened, and why not
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "kemdll.h"
+#include "kokuwa_cmd.h"
+#include "look_args.h"
 #include "status.h"
 
 namespace {
 
-int Usage(FILE *out) {
-    std::fputs("usage: kemlook --dir DIR --status\n"
-               "  --dir DIR   the dictionary directory\n"
-               "  --status    report which dictionary files open, their version\n"
-               "              stamps and area sizes\n",
-               out);
-    return out == stdout ? 0 : 2;
-}
+const char kUsage[] =
+    "usage: kemlook --dir DIR --status\n"
+    "       kemlook --dir DIR --dic koku|waei [options] WORD\n"
+    "\n"
+    "  --status        which dictionary files open, their stamps and areas\n"
+    "  --dic koku      the Japanese dictionary; waei: Japanese-English\n"
+    "  --reverse       match the end of the word instead of its start\n"
+    "  --notation      search the written form only (no reading search)\n"
+    "  --next N        step N entries forward after the search\n"
+    "  --prev N        step N entries back after the search\n"
+    "  --link          show the other dictionary's meaning of the headword\n"
+    "  --list N        a list page of N lines (1-10) from the entry\n"
+    "  --same          with --list: only entries of the same word\n"
+    "  --full-width    English letters and digits full width\n"
+    "\n"
+    "A word with kanji is searched by its written form, one in kana by its\n"
+    "reading. Exit status: 0 found, 1 not found, 2 error.\n";
 
 } // namespace
 
 int main(int argc, char **argv) {
-    std::string dir;
-    bool status = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--dir" && i + 1 < argc)
-            dir = argv[++i];
-        else if (a == "--status")
-            status = true;
-        else if (a == "--help" || a == "-h")
-            return Usage(stdout);
-        else {
-            std::fprintf(stderr, "kemlook: unknown argument '%s'\n", a.c_str());
-            return Usage(stderr);
-        }
+    LookArgs args;
+    std::string error;
+    if (!ParseLookArgs(argc, argv, args, error)) {
+        std::fprintf(stderr, "kemlook: %s\n%s", error.c_str(), kUsage);
+        return 2;
     }
-    if (dir.empty() || !status)
-        return Usage(stderr);
-    return PrintStatus(dir, stdout);
+    if (args.Has("--help") || args.Has("-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.dir.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (args.Has("--status"))
+        return PrintStatus(args.dir, stdout);
+
+    KEMFHDL fh;
+    std::memset(&fh, 0, sizeof fh);
+    OpenKemdic(&fh, args.dir.c_str()); // what failed shows in the handles
+    int status;
+    if (args.dic == "koku" || args.dic == "waei") {
+        if (fh.hDozure04 == -1 || (args.dic == "koku" ? fh.hKemdic01 : fh.hKemdic06) == -1) {
+            std::fputs("kemlook: that dictionary is not available here (see --status)\n", stderr);
+            status = 2;
+        } else {
+            status = RunKokuWa(args, fh, stdout);
+        }
+    } else {
+        std::fprintf(stderr, "kemlook: unknown dictionary '%s'\n%s", args.dic.c_str(), kUsage);
+        status = 2;
+    }
+    CloseKemdic(&fh);
+    return status;
 }

@@ -1,0 +1,64 @@
+// The builder's own helpers: characters of its texts, text-mode line input,
+// big-endian fields. Classes of single characters come from knjlib.
+#ifndef KEM_BUILDER_KEMUDUTL_H
+#define KEM_BUILDER_KEMUDUTL_H
+
+#include <stdio.h>
+
+#include "kemtypes.h"
+
+// Characters with a role in the texts.
+constexpr WORD KEM_SEP = 0x8197;     // ＠ between headword and meaning
+constexpr WORD KEM_KAIGYOU = 0x8162; // ｜ line-break mark of meanings
+constexpr WORD KEM_SPACE = 0x8140;   // full-width space
+constexpr LONG KEM_NO_OFFSET = 0xFFFFFF; // "none" in a 3-byte offset
+
+inline WORD get_char(const char *p)
+{
+    return static_cast<WORD>((static_cast<BYTE>(p[0]) << 8) |
+                             static_cast<BYTE>(p[1]));
+}
+
+inline void put_char(char *p, WORD w)
+{
+    p[0] = static_cast<char>(w >> 8);
+    p[1] = static_cast<char>(w & 0xFF);
+}
+
+// Symbols and the full-width space: not part of a sort key or key character.
+bool is_key_skip(WORD w);
+// A character as it counts in sort keys: ヴ as う, katakana as hiragana
+// (ヵ, ヶ kept), Ａ-Ｚ as ａ-ｚ.
+WORD key_fold(WORD w);
+// Reduces iLen bytes of double-byte text to its sort key (symbols and spaces
+// dropped, the rest folded). Writes at most iLen bytes, no NUL; returns the
+// number written.
+LONG key_henkan(const char *lpSrc, LONG iLen, char *lpDst);
+// Bytes of the headword at the start of a line: pairs up to the first ＠,
+// stopping at a line feed, a NUL or an unpaired last byte. *lpSep is set
+// when the headword ended at a separator.
+LONG midasi_len(const char *lpLine, LONG iLen, bool *lpSep);
+
+// Reads one line of at most iSize - 1 bytes (a longer line comes back in
+// pieces), keeping its LF and dropping the CR of a CR LF as a text-mode read
+// does. The buffer is NUL-terminated; the line itself may hold NULs.
+// Returns its length, 0 at the end of the file, -1 on a read error.
+LONG read_line(FILE *fp, char *lpBuf, LONG iSize);
+// fopen that takes a missing (null) name as a file that cannot be opened.
+FILE *open_file(const char *lpszName, const char *lpszMode);
+// true when all iCnt bytes were written.
+bool write_bytes(FILE *fp, const void *lpBuf, size_t iCnt);
+
+inline void put_be3(BYTE *p, LONG l)
+{
+    p[0] = static_cast<BYTE>(l >> 16);
+    p[1] = static_cast<BYTE>(l >> 8);
+    p[2] = static_cast<BYTE>(l);
+}
+
+inline LONG get_be3(const BYTE *p)
+{
+    return (p[0] << 16) | (p[1] << 8) | p[2];
+}
+
+#endif

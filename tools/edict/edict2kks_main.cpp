@@ -1,0 +1,39 @@
+// edict2kks: converts Debian's EDICT into the Japanese dictionary source
+// format of kemcompile.
+//
+//   edict2kks [EDICT [OUT]]   defaults: /usr/share/edict/edict, stdout
+// The counts of written and skipped entries go to stderr.
+#include <cstdio>
+#include <string>
+
+#include "dic_writer.h"
+#include "edict_import.h"
+#include "kokuwa_compiler.h"
+
+int main(int argc, char **argv) {
+    if (argc > 3) {
+        std::fputs("usage: edict2kks [EDICT [OUT]]\n", stderr);
+        return 2;
+    }
+    const std::string in = argc > 1 ? argv[1] : "/usr/share/edict/edict";
+    std::string text;
+    if (!kemc::ReadWholeFile(in, text)) {
+        std::fprintf(stderr, "edict2kks: cannot read %s\n", in.c_str());
+        return 1;
+    }
+    std::string source;
+    kemedict::EdictReport report;
+    kemedict::ImportEdict(text, source, report);
+    if (argc > 2) {
+        std::string error;
+        if (!kemc::WriteFileAtomically(argv[2], kemc::Bytes(source.begin(), source.end()), error)) {
+            std::fprintf(stderr, "edict2kks: %s\n", error.c_str());
+            return 1;
+        }
+    } else if (std::fwrite(source.data(), 1, source.size(), stdout) != source.size()) {
+        std::fputs("edict2kks: write failed\n", stderr);
+        return 1;
+    }
+    kemedict::PrintEdictReport(report, stderr);
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Building the areas of the Japanese dictionaries from parsed headwords: the
+// headword and notation areas of dozure04 with their indexes and reverse
+// lists, and the meaning areas of kemdic01 (Kokugo) and kemdic06 (Waei).
+#ifndef KEM_TOOLS_KOKUWA_AREAS_H
+#define KEM_TOOLS_KOKUWA_AREAS_H
+
+#include <string>
+#include <vector>
+
+#include "dic_set.h"
+#include "index_writer.h"
+#include "reject_reason.h"
+#include "source_format.h"
+
+namespace kemc {
+
+struct KokuWaAreas {
+    Bytes wd, wdh, hwdi, bwdm, bhwd, bhwdi, imi, waei;
+    TwoLevelIndex forward;  // Wd1, Wd2 over Wd
+    TwoLevelIndex reverse;  // Bwd1, Bwd2 over Bwdm (reversed readings)
+};
+
+struct KokuWaCounts {
+    size_t iHeadwords = 0;     // headwords in Wd
+    size_t iWaei = 0;          // of them with a Waei meaning
+    size_t iNotations = 0;     // records in Wdh, derived ones included
+    size_t iDerived = 0;
+    size_t iAreaFull = 0;      // headwords left out: an area was full
+};
+
+// Builds every area from entries in source order (homonyms keep that order).
+// Headwords that would push an area past its offsets are left out and
+// counted. Returns false with a message when an index cannot be built.
+bool BuildKokuWaAreas(const std::vector<SourceEntry> &entries, KokuWaAreas &out,
+                      KokuWaCounts &counts, std::string &error);
+
+// Puts the areas into set under their area numbers.
+void AddKokuWaAreas(const KokuWaAreas &areas, DicSet &set);
+
+} // namespace kemc
+
+#endif

@@ -1,0 +1,14 @@
+// kemlook --dic koku|waei: the Japanese and Japanese-English dictionaries.
+#ifndef KEM_TOOLS_KEMLOOK_KOKUWA_CMD_H
+#define KEM_TOOLS_KEMLOOK_KOKUWA_CMD_H
+
+#include <cstdio>
+
+#include "kemdll.h"
+#include "look_args.h"
+
+// Runs the request on an open set; returns the exit status (0 found,
+// 1 not found, 2 a usage or read error).
+int RunKokuWa(const LookArgs &args, KEMFHDL &fh, FILE *out);
+
+#endif

@@ -1,0 +1,17 @@
+// Shift-JIS <-> UTF-8 at kemlook's edge, with the dictionaries' user-defined
+// characters shown as what they stand for where that is known.
+#ifndef KEM_TOOLS_KEMLOOK_TEXT_OUT_H
+#define KEM_TOOLS_KEMLOOK_TEXT_OUT_H
+
+#include <string>
+
+// UTF-8 for a Shift-JIS text. Relocated row-13 symbols (circled numbers,
+// Roman numerals) come back as themselves, the dictionaries' marker glyphs
+// as ■, other user-defined characters as 〓, and bytes that are no
+// character at all as U+FFFD.
+std::string ToUtf8(const std::string &sjis);
+
+// Shift-JIS for a UTF-8 text; false when a character has no Shift-JIS form.
+bool ToSjis(const std::string &utf8, std::string &sjis);
+
+#endif
