@@ -1,5 +1,6 @@
 // Standard frame windows: a top-level frame with a menu bar, accelerators
 // and a client window whose procedure is the program's.
+#include <QIcon>
 #include <QMenuBar>
 
 #include "kpcode.h"
@@ -14,6 +15,7 @@ HWND WinCreateStdWindow(const FRAMEDEF *def, PFNWP clientProc, HWND *phwndClient
     frame->widget = fs;
     fs->title = SjisToQString(def->title ? def->title : "");
     fs->setWindowTitle(fs->title);
+    fs->setWindowIcon(QIcon(ProgramIcon(32)));
     if (def->menu && def->menuCount > 0) {
         auto *bar = new QMenuBar(fs);
         bar->setNativeMenuBar(false);

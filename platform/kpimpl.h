@@ -92,8 +92,6 @@ private:
 POINTL ToProgram(HWND hwnd, QPoint p);
 // The widget whose area the window's children and painting use.
 QWidget *AreaWidget(HWND hwnd);
-// Height of the area that a window's position is measured in.
-int ParentAreaHeight(HWND hwnd);
 // Sends a message to the window under the pointer (mouse routing).
 void RouteMouse(ULONG msg, QPoint global);
 
@@ -108,6 +106,9 @@ QString ControlText(HWND hwnd);
 HWND CreateMenuBar(HWND frame, QMenuBar *bar, const MENUITEMDEF *items,
                    int count);
 void InstallAccelerators(HWND frame, const ACCELDEF *accel, int count);
+
+// The program icon, drawn (the programs carry no bitmaps).
+QPixmap ProgramIcon(int size);
 
 // Fonts.
 QFont UiFont();

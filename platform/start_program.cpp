@@ -7,6 +7,6 @@
 
 int WinStartProgram(const char *path) {
     if (!path || !*path) return 1;
-    QString program = QString::fromStdString(KpMapPath(QStringToSjis(SjisToQString(path)).c_str()));
+    QString program = SjisToQString(KpMapPath(path));
     return QProcess::startDetached(program, {}) ? 0 : 1;
 }

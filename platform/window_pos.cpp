@@ -59,8 +59,6 @@ POINTL ToProgram(HWND hwnd, QPoint p) {
     return {p.x() + d.left(), own.height() - 1 - (p.y() + d.top())};
 }
 
-int ParentAreaHeight(HWND hwnd) { return ParentSpace(hwnd).height(); }
-
 }  // namespace kp
 
 using namespace kp;

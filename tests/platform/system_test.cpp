@@ -73,6 +73,16 @@ TEST(MessageBox, TheHookSeesTextCaptionAndStyleAndAnswers) {
     EXPECT_EQ(g_boxes[0].style, static_cast<ULONG>(MB_OKCANCEL | MB_QUERY));
 }
 
+TEST(StartProgram, StartsAProgramAndReportsOneThatCannotStart) {
+    EnsureWindowLayer();
+    EXPECT_EQ(WinStartProgram("/bin/true"), 0);
+    EXPECT_NE(WinStartProgram("/nonexistent/program"), 0);
+    EXPECT_NE(WinStartProgram(""), 0);
+    // The path is the program, never a command line for a shell.
+    EXPECT_NE(WinStartProgram("/bin/true; touch /tmp/kem-injected"), 0);
+    EXPECT_FALSE(fs::exists("/tmp/kem-injected"));
+}
+
 TEST(Help, PanelsComeFromTheHelpFile) {
     EnsureWindowLayer();
     fs::path file = fs::temp_directory_path() / ("kem-help-" + std::to_string(getpid()));
