@@ -44,6 +44,9 @@ struct KPWINDOW {
     // Menus.
     std::vector<std::pair<int, QAction *>> menuItems;
     std::vector<std::pair<int, QMenu *>> submenus;
+    // Frames: the accelerator table.
+    const ACCELDEF *accel = nullptr;
+    int accelCount = 0;
 };
 
 namespace kp {

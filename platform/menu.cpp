@@ -87,17 +87,18 @@ HWND CreateMenuBar(HWND frame, QMenuBar *bar, const MENUITEMDEF *items, int coun
 }
 
 void InstallAccelerators(HWND frame, const ACCELDEF *accel, int count) {
+    frame->accel = accel;
+    frame->accelCount = count;
     std::set<QString> seen;
     for (int i = 0; i < count; ++i) {
         QKeySequence ks = KeyOf(accel[i].flags, accel[i].key);
         if (ks.isEmpty() || !seen.insert(ks.toString()).second) continue;
         auto *sc = new QShortcut(ks, frame->widget);
         sc->setContext(Qt::WindowShortcut);
-        int cmd = accel[i].cmd;
-        QObject::connect(sc, &QShortcut::activated, [frame, cmd] {
-            if (IsLive(frame) && frame->client)
-                WinPostMsg(frame->client, WM_COMMAND, cmd, CMDSRC_ACCELERATOR);
-        });
+        ULONG flags = accel[i].flags;
+        int key = accel[i].key;
+        QObject::connect(sc, &QShortcut::activated,
+                         [frame, flags, key] { WinTranslateAccelKey(frame, flags, key); });
     }
 }
 
@@ -147,6 +148,28 @@ bool WinPopupSubmenu(HWND menu, int id) {
     QRect r = bar->actionGeometry(sub->menuAction());
     sub->popup(bar->mapToGlobal(r.bottomLeft()));
     return true;
+}
+
+int WinTranslateAccelKey(HWND frame, ULONG flags, int key) {
+    if (!IsLive(frame) || !frame->client) return 0;
+    // F1 inside a dialog asks that dialog for help.
+    HWND focus = WinQueryFocus();
+    while (focus && focus->kind == WinKind::Control) focus = focus->parent;
+    if (focus && focus->kind == WinKind::Dialog && (flags & AF_VIRTUALKEY) &&
+        !(flags & (AF_CONTROL | AF_SHIFT)) && key == VK_F1) {
+        WinSendMsg(focus, WM_HELP);
+        return 0;
+    }
+    if (!frame->accel) return 0;
+    int cmd = WinQueryAccelCommand(frame->accel, frame->accelCount, flags, key);
+    if (!cmd) return 0;
+    // As with the menu: a command whose item is disabled is not given.
+    if (frame->menu) {
+        for (auto &[id, a] : frame->menu->menuItems)
+            if (id == cmd && !a->isEnabled()) return 0;
+    }
+    WinPostMsg(frame->client, WM_COMMAND, cmd, CMDSRC_ACCELERATOR);
+    return cmd;
 }
 
 int WinQueryAccelCommand(const ACCELDEF *accel, int count, ULONG flags, int key) {

@@ -109,6 +109,9 @@ bool ViewerStart() {
     PrfCloseProfile(hini);
     if (HistorySaveOn()) LoadHistory();
 
+    // The dictionary menu's enabling holds from the start, so that keys of
+    // unavailable dictionaries do nothing before the menu was ever opened.
+    WinSendMsg(hwndClient, WM_INITMENU, IDM_DICT);
     WinPostMsg(hwndToolBar, UM_SETUP);
     WinPostMsg(hwndToolBar, UM_PLACE);
     WinShowWindow(hwndFrame, true);

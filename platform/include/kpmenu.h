@@ -37,6 +37,10 @@ bool WinPopupSubmenu(HWND hwndMenu, int id);
 // The command an accelerator table gives a key (a letter's case does not
 // matter), 0 when none.
 int WinQueryAccelCommand(const ACCELDEF *accel, int count, ULONG flags, int key);
+// What pressing an accelerator key in the frame does: F1 in a dialog sends
+// it WM_HELP; otherwise the key's command is posted to the client unless
+// its menu item is disabled. Returns the command posted, or 0.
+int WinTranslateAccelKey(HWND hwndFrame, ULONG flags, int key);
 // Saves an open submenu as a PNG picture (screenshots).
 bool WinGrabSubmenu(HWND hwndMenu, int id, const char *pngPath);
 

@@ -62,6 +62,37 @@ TEST(Menu, ItemsEnableByIdAndOpeningASubmenuSendsInitMenu) {
     WinDestroyWindow(frame);
 }
 
+MRESULT HelpRecorder(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_HELP) g_commands.push_back(-1);
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+TEST(Menu, AcceleratorsSkipDisabledItemsAndF1InADialogAsksForHelp) {
+    EnsureWindowLayer();
+    FRAMEDEF def{"m", kMenu, static_cast<int>(std::size(kMenu)), kAccel,
+                 static_cast<int>(std::size(kAccel))};
+    HWND client;
+    HWND frame = WinCreateStdWindow(&def, Client, &client);
+    WinShowWindow(frame, true);
+    HWND menu = WinQueryMenu(frame);
+    EXPECT_EQ(WinTranslateAccelKey(frame, AF_VIRTUALKEY, VK_F1), 104);
+    WinEnableMenuItem(menu, 104, false);
+    EXPECT_EQ(WinTranslateAccelKey(frame, AF_VIRTUALKEY, VK_F1), 0);
+    EXPECT_EQ(WinTranslateAccelKey(frame, AF_CHAR | AF_CONTROL, 'P'), 101);  // no menu item
+    g_commands.clear();
+    WinDispatchPending();
+    EXPECT_EQ(g_commands, std::vector<MPARAM>({104, 101}));
+    static const DLGITEM items[] = {{WC_ENTRYFIELD, 5, "", 2, 2, 40, 8, WS_VISIBLE}};
+    static const DLGTEMPLATE dlg = {700, "d", 0, 0, 60, 20, 0, items, 1};
+    HWND d = WinLoadDlg(client, client, HelpRecorder, &dlg);
+    WinShowWindow(d, true);
+    WinSetFocus(WinWindowFromID(d, 5));
+    g_commands.clear();
+    EXPECT_EQ(WinTranslateAccelKey(frame, AF_VIRTUALKEY, VK_F1), 0);
+    EXPECT_EQ(g_commands, std::vector<MPARAM>({-1}));
+    WinDestroyWindow(frame);
+}
+
 TEST(Menu, AcceleratorsIgnoreLetterCaseAndTellCtrlFromPlainKeys) {
     struct { ULONG flags; int key; int cmd; } cases[] = {
         {AF_CHAR | AF_CONTROL, 'p', 101}, {AF_CHAR | AF_CONTROL, 'P', 101},

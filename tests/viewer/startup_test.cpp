@@ -125,6 +125,20 @@ TEST_F(ViewerTest, EachMissingFileDisablesItsDictionariesInMenusAndToolBar) {
     }
 }
 
+TEST_F(ViewerTest, KeysOfAnUnavailableDictionaryDoNothing) {
+    WriteDictionaries(dicDir);
+    fs::remove(fs::path(dicDir) / "kemdic01");
+    WriteProfile();
+    WriteHelp();
+    ASSERT_TRUE(ViewerStart());
+    EXPECT_EQ(WinTranslateAccelKey(hwndFrame, AF_VIRTUALKEY, VK_F1), 0);      // Kokugo
+    EXPECT_EQ(WinTranslateAccelKey(hwndFrame, AF_VIRTUALKEY, VK_F1 + 2), 108); // Eiwa
+    EXPECT_EQ(WinTranslateAccelKey(hwndFrame, AF_CHAR | AF_CONTROL, 'h'), 402);
+    WinSendMsg(hwndClient, UM_DEFSEARCH);  // F1 inside a dialog
+    WinDispatchPending();
+    EXPECT_EQ(WinTbl.iCount, 0);
+}
+
 TEST_F(ViewerTest, NoDictionariesWarnAndEverythingIsDisabled) {
     WriteProfile();
     WriteHelp();
