@@ -159,6 +159,41 @@ TEST_F(WindowTableTest, AMinimisedDisplaySurvivesAndNewWindowsCascadeAsIfItWereA
     EXPECT_EQ(CountRestoredWindows(), 1);
 }
 
+TEST_F(WindowTableTest, ADisplayTakesThePlaceAndSizeOfTheWindowItReplaces) {
+    OpenViewerWindow(IDD_KOKUDSP);
+    WinDispatchPending();
+    HWND first = Newest();
+    WinSetWindowPos(first, nullptr, 40, 60, 380, 250, SWP_MOVE | SWP_SIZE);
+    OpenViewerWindow(IDD_WAEIDSP);  // replaces it (same group)
+    WinDispatchPending();
+    ASSERT_EQ(WinTbl.iCount, 1);
+    EXPECT_FALSE(WinIsWindow(first));
+    SWP s = Pos(Newest());
+    EXPECT_EQ(s.x, 40);
+    EXPECT_EQ(s.y, 60);
+    EXPECT_EQ(s.cx, 380);
+    EXPECT_EQ(s.cy, 250);
+    EXPECT_EQ(fPlaceAtRect, 0);
+    // An input dialog in its place keeps its own size.
+    Command(104);
+    SWP in = Pos(Newest());
+    EXPECT_EQ(in.x, 40);
+    EXPECT_EQ(in.y + in.cy, 60 + 250);
+    EXPECT_NE(in.cy, 250);
+}
+
+TEST_F(WindowTableTest, SettingsPagesAreMovedToTheFirstCascadePlaceButNotShown) {
+    Command(IDM_SETTINGS);
+    ASSERT_EQ(WinTbl.iCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        SWP s = Pos(WinTbl.ahwnd[i]);
+        POINTL want = CascadePosition(0, s.cy);
+        EXPECT_EQ(s.x, want.x);
+        EXPECT_EQ(s.y, want.y);
+        EXPECT_FALSE(WinIsWindowVisible(WinTbl.ahwnd[i]));
+    }
+}
+
 TEST_F(WindowTableTest, AFullTableLoadsNothingButStillClosesTheReplacedWindow) {
     std::vector<HWND> made;
     for (int i = 0; i < MAX_WINDOWS; ++i) {
