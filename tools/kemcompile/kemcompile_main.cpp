@@ -3,6 +3,8 @@
 //   kemcompile empty-set DIR      a dictionary set that holds no entries
 //   kemcompile kokuwa SOURCE DIR  the Japanese dictionaries from a source
 //                                 text (README.md), every other one empty
+//   kemcompile opt SOURCE FILE.opt a packaged option dictionary from a
+//                                 source text (option_source.h)
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -11,12 +13,14 @@
 
 #include "dic_set.h"
 #include "kokuwa_compiler.h"
+#include "option_writer.h"
 
 namespace {
 
 int Usage() {
     std::fputs("usage: kemcompile empty-set DIR\n"
-               "       kemcompile kokuwa SOURCE DIR\n",
+               "       kemcompile kokuwa SOURCE DIR\n"
+               "       kemcompile opt SOURCE FILE.opt\n",
                stderr);
     return 2;
 }
@@ -55,6 +59,18 @@ int main(int argc, char **argv) {
             return Fail(error);
         kemc::PrintKokuWaReport(report, stdout);
         std::printf("wrote the dictionary set to %s\n", dir.c_str());
+        return 0;
+    }
+    if (cmd == "opt" && argc == 4) {
+        std::string text;
+        if (!kemc::ReadWholeFile(argv[2], text))
+            return Fail(std::string("cannot read ") + argv[2]);
+        kemc::OptReport report;
+        std::string error;
+        if (!kemc::CompileOption(text, argv[3], report, error))
+            return Fail(error);
+        kemc::PrintOptReport(report, stdout);
+        std::printf("wrote %s\n", argv[3]);
         return 0;
     }
     return Usage();
