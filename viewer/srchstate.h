@@ -23,12 +23,13 @@ typedef struct tagSRCHSTATE {
     BYTE aKData[2734];    // KDATA
     BYTE aJoken[4026];    // JOKEN
     int nOptDirect;       // 0 forward, 1 reverse
-    BYTE aOData[4294];    // ODATA
+    ODATA OData;
     LISTDATA ListData;
 } SRCHSTATE, *LPSRCHSTATE;
 #pragma pack(pop)
 
 static_assert(sizeof(JDATA) == 1068, "JDATA as the window slots store it");
 static_assert(sizeof(LISTDATA) == 484, "LISTDATA as the window slots store it");
+static_assert(sizeof(ODATA) == 4294, "ODATA as the window slots store it");
 
 #endif
