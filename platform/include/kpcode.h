@@ -1,0 +1,21 @@
+// Shift-JIS (code page 932) at the edge to Qt's Unicode text.
+//
+// The user-defined characters 0xF040-0xF9FC map in order to the private use
+// code points U+E000-U+E757, as the system's gaiji fonts expect.
+#ifndef KEM_PLATFORM_KPCODE_H
+#define KEM_PLATFORM_KPCODE_H
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// Invalid or truncated sequences become U+FFFD.
+QString SjisToQString(std::string_view sjis);
+// Characters code page 932 lacks become '?'.
+std::string QStringToSjis(const QString &text);
+// Length in bytes of s cut to at most max bytes without splitting a
+// double-byte character.
+size_t SjisFit(std::string_view s, size_t max);
+bool IsSjisLead(unsigned char c);
+
+#endif

@@ -1,0 +1,67 @@
+// System services the programs use besides windows: message boxes, the
+// single-instance check, the text clipboard, help panels, input-method
+// switching, printing, starting programs, and the mapping of the programs'
+// drive-letter paths to Linux.
+#ifndef KEM_PLATFORM_KPSYS_H
+#define KEM_PLATFORM_KPSYS_H
+
+#include <cstddef>
+#include <string>
+
+#include "kpwin.h"
+
+// Message boxes. Texts are Shift-JIS.
+enum : ULONG {
+    MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_YESNO = 0x0004,
+    MB_ICONEXCLAMATION = 0x0100,  // warning
+    MB_INFORMATION = 0x0200, MB_QUERY = 0x0400, MB_ERROR = 0x0800,
+    MB_APPLMODAL = 0x0000, MB_SYSTEMMODAL = 0x1000, MB_MOVEABLE = 0x2000
+};
+enum : int { MBID_OK = 1, MBID_CANCEL = 2, MBID_YES = 6, MBID_NO = 7 };
+int WinMessageBox(HWND parent, HWND owner, const char *text,
+                  const char *caption, int id, ULONG style);
+// Tests and unattended runs answer message boxes through a hook instead of
+// showing them; null restores the real boxes.
+typedef int (*PFNMSGBOXHOOK)(HWND owner, const char *text, const char *caption,
+                             ULONG style);
+void WinSetMessageBoxHook(PFNMSGBOXHOOK hook);
+
+// Single instance: registers this process under title (until exit or
+// WinReleaseInstance) and returns how many registered processes carry that
+// title, this one included. Survives crashes: the registration is a lock the
+// system drops with the process.
+int WinRegisterInstance(const char *title);
+void WinReleaseInstance();
+
+// Text clipboard (Shift-JIS). Query returns false when it holds no text.
+bool WinQueryClipbrdText(std::string *sjis);
+bool WinSetClipbrdText(const char *sjis);
+
+// Help: our own help file, panels introduced by lines ":panel N title".
+struct KPHELP;
+typedef KPHELP *HHELP;
+HHELP WinCreateHelpInstance(const char *helpFile, const char *sjisTitle);
+void WinDestroyHelpInstance(HHELP hhelp);
+bool WinDisplayHelpPanel(HHELP hhelp, int panel);  // panel 0: contents
+bool WinQueryHelpPanelShown(HHELP hhelp, int *panel);
+
+// Input method on or off for a window's text fields.
+bool WinSetImeMode(HWND hwnd, bool on);
+bool WinQueryImeMode(HWND hwnd);
+
+// Prints Shift-JIS text on the system's default printer.
+bool WinPrintText(const char *sjis);
+
+// Starts a program in the background; returns 0 on success.
+int WinStartProgram(const char *path);
+
+// Paths. Programs may hold paths with drive letters and backslashes
+// ("C:\KEM"); this maps them to Linux: '\' becomes '/', drive C: is the
+// user's home directory. Other drive letters stay as they are.
+std::string KpMapPath(const char *programPath);
+// Finds name in dir regardless of letter case (the programs' files were
+// named on a case-insensitive file system). Returns the full path of the
+// first match, or an empty string.
+std::string KpFindFileNoCase(const std::string &dir, const char *name);
+
+#endif

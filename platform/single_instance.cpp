@@ -1,0 +1,46 @@
+// Single-instance check. Each running program holds an exclusive lock on a
+// file named after its title in the user's runtime directory; the system
+// drops the lock when the process ends, however it ends, so a crashed copy
+// never blocks the next start.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <cstdlib>
+#include <string>
+
+#include "kpsys.h"
+
+namespace {
+int g_lockFd = -1;
+
+std::string LockPath(const char *title) {
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    QString dir = runtime && *runtime ? QString::fromLocal8Bit(runtime) : QDir::tempPath();
+    // The title is Shift-JIS; a hash keeps the file name plain.
+    QByteArray h = QCryptographicHash::hash(QByteArray(title), QCryptographicHash::Sha1).toHex();
+    return (dir + "/kem-" + QString::number(getuid()) + "-" + QString::fromLatin1(h.left(16)) +
+            ".lock").toStdString();
+}
+}  // namespace
+
+int WinRegisterInstance(const char *title) {
+    if (!title) return 0;
+    std::string path = LockPath(title);
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return 1;  // cannot tell: let this copy run
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return 2;
+    }
+    if (g_lockFd >= 0) close(g_lockFd);
+    g_lockFd = fd;
+    return 1;
+}
+
+void WinReleaseInstance() {
+    if (g_lockFd >= 0) close(g_lockFd);
+    g_lockFd = -1;
+}

@@ -1,0 +1,175 @@
+// Positions and sizes. The programs measure from the bottom-left corner of
+// the parent's area (the screen for top-level windows) with y growing
+// upwards, and a frame's rectangle includes the border and title bar that
+// the window manager draws; Qt measures from the top-left of the widget
+// itself. Every conversion happens here.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "kpimpl.h"
+
+namespace kp {
+namespace {
+
+QRect ScreenRect() {
+    QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 800, 600);
+}
+
+QMargins Decor(HWND h) {
+    if (!h->widget || !h->widget->isWindow()) return {};
+    if (h->kind == WinKind::Frame) {
+        int bx = WinQuerySysValue(SV_CXSIZEBORDER), by = WinQuerySysValue(SV_CYSIZEBORDER);
+        return QMargins(bx, by + WinQuerySysValue(SV_CYTITLEBAR), bx, by);
+    }
+    if (h->kind == WinKind::Dialog) {
+        int bx = WinQuerySysValue(SV_CXDLGFRAME), by = WinQuerySysValue(SV_CYDLGFRAME);
+        bool title = !(h->style & (FS_BORDER | FS_NOTITLE));
+        return QMargins(bx, by + (title ? WinQuerySysValue(SV_CYTITLEBAR) : 0), bx, by);
+    }
+    return {};
+}
+
+// The window's own rectangle in global Qt coordinates, decoration included.
+QRect OwnRectGlobal(HWND h) {
+    QWidget *w = h->widget;
+    if (!w) return {};
+    QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (w->isWindow()) r = QRect(w->geometry().topLeft(), w->size());
+    return r.marginsAdded(Decor(h));
+}
+
+// The area the window's position is measured in, in global coordinates.
+QRect ParentSpace(HWND h) {
+    QWidget *w = h->widget;
+    if (!w || w->isWindow()) return ScreenRect();
+    HWND p = FromWidget(w->parentWidget());
+    return p ? OwnRectGlobal(p) : ScreenRect();
+}
+
+}  // namespace
+
+POINTL ToProgram(HWND hwnd, QPoint p) {
+    // p is relative to the widget; the window's own origin is the bottom-left
+    // of its rectangle including decoration.
+    QMargins d = Decor(hwnd);
+    QRect own = OwnRectGlobal(hwnd);
+    // Pixel rows count from 0 at the bottom.
+    return {p.x() + d.left(), own.height() - 1 - (p.y() + d.top())};
+}
+
+}  // namespace kp
+
+using namespace kp;
+
+bool WinQueryWindowPos(HWND hwnd, SWP *swp) {
+    if (!IsLive(hwnd) || !hwnd->widget || !swp) return false;
+    QWidget *w = hwnd->widget;
+    QRect own = OwnRectGlobal(hwnd), space = ParentSpace(hwnd);
+    swp->hwnd = hwnd;
+    swp->hwndInsertBehind = nullptr;
+    swp->x = own.left() - space.left();
+    swp->y = (space.top() + space.height()) - (own.top() + own.height());
+    swp->cx = own.width();
+    swp->cy = own.height();
+    swp->fl = 0;
+    if (w->isWindow()) {
+        if (w->windowState() & Qt::WindowMinimized) swp->fl |= SWP_MINIMIZE;
+        else if (w->windowState() & Qt::WindowMaximized) swp->fl |= SWP_MAXIMIZE;
+    } else if (w->property("kpMinimized").toBool()) {
+        swp->fl |= SWP_MINIMIZE;
+    }
+    swp->fl |= w->isHidden() ? SWP_HIDE : SWP_SHOW;
+    return true;
+}
+
+bool WinQueryWindowRect(HWND hwnd, RECTL *rcl) {
+    if (!IsLive(hwnd) || !hwnd->widget || !rcl) return false;
+    QRect own = OwnRectGlobal(hwnd);
+    *rcl = {0, 0, own.width(), own.height()};
+    return true;
+}
+
+bool WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
+                     ULONG fl) {
+    if (!IsLive(hwnd) || !hwnd->widget) return false;
+    SWP swp{fl, cy, cx, y, x, behind, hwnd};
+    if (hwnd->kind == WinKind::Frame || hwnd->kind == WinKind::Dialog) {
+        WinSendMsg(hwnd, WM_ADJUSTWINDOWPOS, reinterpret_cast<MPARAM>(&swp));
+        if (!IsLive(hwnd) || !hwnd->widget) return false;
+    }
+    QWidget *w = hwnd->widget;
+    SWP cur;
+    WinQueryWindowPos(hwnd, &cur);
+    if (!(swp.fl & SWP_MOVE)) { swp.x = cur.x; swp.y = cur.y; }
+    if (!(swp.fl & SWP_SIZE)) { swp.cx = cur.cx; swp.cy = cur.cy; }
+    if (swp.fl & (SWP_MOVE | SWP_SIZE)) {
+        QRect space = ParentSpace(hwnd);
+        QRect outer(space.left() + swp.x,
+                    space.top() + space.height() - swp.y - swp.cy, swp.cx, swp.cy);
+        QRect g = outer.marginsRemoved(Decor(hwnd));
+        if (!w->isWindow() && w->parentWidget())
+            g.moveTopLeft(w->parentWidget()->mapFromGlobal(g.topLeft()));
+        if (hwnd->kind == WinKind::Control && hwnd->cls == WC_COMBOBOX)
+            g.setHeight(w->sizeHint().height());  // the list drops below it
+        if (g.width() < 0) g.setWidth(0);
+        if (g.height() < 0) g.setHeight(0);
+        w->setGeometry(g);
+    }
+    if (swp.fl & (SWP_MINIMIZE | SWP_MAXIMIZE | SWP_RESTORE)) {
+        if (w->isWindow()) {
+            Qt::WindowStates st = Qt::WindowNoState;
+            if (swp.fl & SWP_MINIMIZE) st = Qt::WindowMinimized;
+            else if (swp.fl & SWP_MAXIMIZE) st = Qt::WindowMaximized;
+            w->setWindowState(st);
+        } else {
+            bool mini = (swp.fl & SWP_MINIMIZE) != 0;
+            if (mini != w->property("kpMinimized").toBool()) {
+                w->setProperty("kpMinimized", mini);
+                if (mini) {
+                    w->setProperty("kpRestore", w->geometry());
+                    int h = static_cast<Surface *>(w)->insets.top() +
+                            WinQuerySysValue(SV_CYDLGFRAME);
+                    w->setGeometry(w->x(), w->parentWidget()->height() - h, 160, h);
+                } else {
+                    w->setGeometry(w->property("kpRestore").toRect());
+                }
+                WinSendMsg(hwnd, WM_MINMAXFRAME, reinterpret_cast<MPARAM>(&swp));
+            }
+        }
+    }
+    if (swp.fl & SWP_HIDE) w->hide();
+    if (swp.fl & SWP_SHOW) w->show();
+    if (swp.fl & (SWP_ZORDER | SWP_ACTIVATE | SWP_SHOW)) w->raise();
+    if (swp.fl & SWP_ACTIVATE) {
+        w->window()->activateWindow();
+        if (!w->isWindow()) w->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+bool WinSetMultWindowPos(SWP *aswp, int count) {
+    bool ok = true;
+    for (int i = 0; i < count; ++i)
+        ok = WinSetWindowPos(aswp[i].hwnd, aswp[i].hwndInsertBehind, aswp[i].x,
+                             aswp[i].y, aswp[i].cx, aswp[i].cy, aswp[i].fl) && ok;
+    return ok;
+}
+
+bool WinMapWindowPoints(HWND from, HWND to, POINTL *pts, int count) {
+    auto origin = [](HWND h) -> QRect {
+        if (!h) return ScreenRect();
+        return OwnRectGlobal(h);
+    };
+    if ((from && !IsLive(from)) || (to && !IsLive(to)) || !pts) return false;
+    QRect a = origin(from), b = origin(to);
+    for (int i = 0; i < count; ++i) {
+        // bottom-left origin of a, y up -> global -> bottom-left origin of b
+        int gx = a.left() + pts[i].x;
+        int gy = a.top() + a.height() - pts[i].y;
+        pts[i].x = gx - b.left();
+        pts[i].y = b.top() + b.height() - gy;
+    }
+    return true;
+}

@@ -1,0 +1,104 @@
+// Single instance, paths, clipboard, message boxes and help panels.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "kpsys.h"
+#include "qt_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SingleInstance, ASecondRegistrationOfTheSameTitleIsCounted) {
+    EnsureWindowLayer();
+    std::string title = "KEM test " + std::to_string(getpid());
+    EXPECT_EQ(WinRegisterInstance(title.c_str()), 1);
+    EXPECT_EQ(WinRegisterInstance(title.c_str()), 2);  // as a second program would see it
+    EXPECT_EQ(WinRegisterInstance((title + "x").c_str()), 1);  // other title: own lock
+    WinReleaseInstance();
+    EXPECT_EQ(WinRegisterInstance(title.c_str()), 1);  // free again once released
+    WinReleaseInstance();
+}
+
+TEST(Paths, DriveLettersAndBackslashesMapInOnePlace) {
+    EnsureWindowLayer();
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    struct { const char *in; std::string out; } cases[] = {
+        {"C:\\KEM", home + "/KEM"}, {"c:\\kem\\", home + "/kem"}, {"C:", home},
+        {"/usr/share/kem/", "/usr/share/kem"}, {"dic\\sub", "dic/sub"}, {"D:\\X", "D:/X"},
+    };
+    for (auto &c : cases) EXPECT_EQ(KpMapPath(c.in), c.out) << c.in;
+}
+
+TEST(Paths, FilesAreFoundRegardlessOfCase) {
+    fs::path dir = fs::temp_directory_path() / ("kem-case-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "kemos2.hlp") << "x";
+    std::ofstream(dir / "USER.USR") << "x";
+    EXPECT_EQ(KpFindFileNoCase(dir.string(), "KEMOS2.HLP"), (dir / "kemos2.hlp").string());
+    EXPECT_EQ(KpFindFileNoCase(dir.string(), "user.usr"), (dir / "USER.USR").string());
+    EXPECT_EQ(KpFindFileNoCase(dir.string(), "KEMOS2.INI"), "");
+    EXPECT_EQ(KpFindFileNoCase((dir / "none").string(), "x"), "");
+    fs::remove_all(dir);
+}
+
+TEST(Clipboard, JapaneseTextRoundTripsWithTheProgramsLineEnds) {
+    EnsureWindowLayer();
+    ASSERT_TRUE(WinSetClipbrdText("国語\r\nabc"));
+    std::string s;
+    ASSERT_TRUE(WinQueryClipbrdText(&s));
+    EXPECT_EQ(s, "国語\r\nabc");
+}
+
+struct Box { std::string text, caption; ULONG style; };
+std::vector<Box> g_boxes;
+int Hook(HWND, const char *text, const char *caption, ULONG style) {
+    g_boxes.push_back({text, caption, style});
+    return MBID_CANCEL;
+}
+
+TEST(MessageBox, TheHookSeesTextCaptionAndStyleAndAnswers) {
+    EnsureWindowLayer();
+    WinSetMessageBoxHook(Hook);
+    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, nullptr, "本文", "題", 0, MB_OKCANCEL | MB_QUERY),
+              MBID_CANCEL);
+    WinSetMessageBoxHook(nullptr);
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].text, "本文");
+    EXPECT_EQ(g_boxes[0].caption, "題");
+    EXPECT_EQ(g_boxes[0].style, static_cast<ULONG>(MB_OKCANCEL | MB_QUERY));
+}
+
+TEST(StartProgram, StartsAProgramAndReportsOneThatCannotStart) {
+    EnsureWindowLayer();
+    EXPECT_EQ(WinStartProgram("/bin/true"), 0);
+    EXPECT_NE(WinStartProgram("/nonexistent/program"), 0);
+    EXPECT_NE(WinStartProgram(""), 0);
+    // The path is the program, never a command line for a shell.
+    EXPECT_NE(WinStartProgram("/bin/true; touch /tmp/kem-injected"), 0);
+    EXPECT_FALSE(fs::exists("/tmp/kem-injected"));
+}
+
+TEST(Help, PanelsComeFromTheHelpFile) {
+    EnsureWindowLayer();
+    fs::path file = fs::temp_directory_path() / ("kem-help-" + std::to_string(getpid()));
+    std::ofstream(file) << ":panel 1040 Kokugo\nline\n:panel 80 Settings\n";
+    EXPECT_EQ(WinCreateHelpInstance((file.string() + "-none").c_str(), "h"), nullptr);
+    HHELP h = WinCreateHelpInstance(file.c_str(), "h");
+    ASSERT_NE(h, nullptr);
+    int shown = -1;
+    EXPECT_FALSE(WinQueryHelpPanelShown(h, &shown));
+    EXPECT_TRUE(WinDisplayHelpPanel(h, 1040));
+    EXPECT_TRUE(WinQueryHelpPanelShown(h, &shown));
+    EXPECT_EQ(shown, 1040);
+    EXPECT_FALSE(WinDisplayHelpPanel(h, 1370));
+    EXPECT_TRUE(WinDisplayHelpPanel(h, 0));
+    WinDestroyHelpInstance(h);
+    fs::remove(file);
+}
+
+}  // namespace

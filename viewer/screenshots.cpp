@@ -1,0 +1,93 @@
+// kemos2_shots: runs the viewer's start-up in the current directory and
+//   kemos2_shots OUTDIR        saves pictures of the main window, each menu
+//                              and the about box into OUTDIR, then quits
+//                              as the user would (writing the window position);
+//   kemos2_shots --first-paint prints the wall-clock time (ns) at which the
+//                              main window was first painted, then quits.
+#include <dlfcn.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "dispatcher.h"
+#include "kpmenu.h"
+#include "startup.h"
+#include "viewer_ids.h"
+#include "viewer_state.h"
+#include "window_table.h"
+
+namespace {
+
+PFNWP pfnClient;
+bool fPainted;
+
+MRESULT PaintWatch(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    MRESULT r = pfnClient(hwnd, msg, mp1, mp2);
+    if (msg == WM_PAINT && !fPainted) {
+        fPainted = true;
+        timespec ts;
+        clock_gettime(CLOCK_REALTIME, &ts);
+        std::printf("%lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+        std::fflush(stdout);
+        WinPostMsg(hwndClient, WM_CLOSE);
+    }
+    return r;
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) WinDispatchPending();
+}
+
+bool Save(bool ok, const std::string &file) {
+    std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kemos2_shots OUTDIR | --first-paint\n");
+        return 2;
+    }
+    if (!WinInitialize(argc, argv)) return 1;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&OpenKemdic), &info) && info.dli_fname)
+        std::snprintf(szEngineLibrary, sizeof szEngineLibrary, "%s", info.dli_fname);
+    bool firstPaint = std::strcmp(argv[1], "--first-paint") == 0;
+    int rc = 0;
+    if (ViewerStart()) {
+        if (firstPaint) {
+            pfnClient = WinSubclassWindow(hwndClient, PaintWatch);
+            WinRunMessageLoop();
+            rc = fPainted ? 0 : 1;
+        } else {
+            std::string out = argv[1];
+            Settle();
+            bool ok = Save(WinGrabWindow(hwndFrame, (out + "/main.png").c_str()), out + "/main.png");
+            const struct { int id; const char *name; } menus[] = {
+                {IDM_FILE, "menu-file"}, {IDM_DICT, "menu-dict"}, {IDM_EDIT, "menu-edit"},
+                {IDM_WINDOW, "menu-window"}, {IDM_OTHER, "menu-other"}, {IDM_HELP, "menu-help"}};
+            HWND menu = WinQueryMenu(hwndFrame);
+            for (auto &m : menus) {
+                WinPopupSubmenu(menu, m.id);
+                Settle();
+                std::string file = out + "/" + m.name + ".png";
+                ok = Save(WinGrabSubmenu(menu, m.id, file.c_str()), file) && ok;
+            }
+            OpenViewerWindow(IDD_ABOUT);
+            Settle();
+            ok = Save(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
+                      out + "/about.png") && ok;
+            WinPostMsg(hwndClient, WM_CLOSE);
+            WinRunMessageLoop();
+            rc = ok ? 0 : 1;
+        }
+        ViewerTerminate();
+    }
+    ViewerCleanup();
+    WinTerminate();
+    return rc;
+}

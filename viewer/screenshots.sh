@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Regenerates the viewer's screenshots headless: builds the viewer, writes an
+# empty sample dictionary set and a profile into a scratch directory, starts
+# the viewer there on Qt's offscreen platform and saves the main window, each
+# menu and the about box as PNG files.
+#   bash viewer/screenshots.sh [OUTDIR]     (default: out/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+out=$(realpath -m "${1:-out/screenshots}")
+build=${KEM_BUILD_DIR:-build}
+cmake -S . -B "$build" >/dev/null
+cmake --build "$build" -j2 --target kemos2_shots kemcompile >/dev/null
+run=$(mktemp -d)
+trap 'rm -rf "$run"' EXIT
+"$build/tools/kemcompile/kemcompile" empty-set "$run/dic" >/dev/null
+printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n' \
+  "$run/dic" > "$run/KEMOS2.INI"
+cp "$root/viewer/KEMOS2.HLP" "$run/"
+mkdir -p "$out"
+(cd "$run" && XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=offscreen "$root/$build/viewer/kemos2_shots" "$out")
+echo "window position written at exit:"
+grep -A5 'ウィンドウ位置' "$run/KEMOS2.INI"
