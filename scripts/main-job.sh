@@ -21,3 +21,12 @@ look --dic koku がっこう --link
 look --dic koku --reverse こう --list 10
 look --opt1 edict.opt --dic opt1 いぬ
 look --opt1 edict.opt --dic opt1 犬
+
+# The viewer on the sample set: a window under a real display; without one
+# it says so and the job ends here.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  KEM_BUILD_DIR=build bash viewer/run.sh
+else
+  echo "No display: the viewer was not started (run 'bash viewer/run.sh' on a desktop," \
+       "or 'QT_QPA_PLATFORM=offscreen bash viewer/run.sh' headless)."
+fi
