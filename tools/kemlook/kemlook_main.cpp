@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "kanji_cmd.h"
 #include "kemdll.h"
 #include "kokuwa_cmd.h"
 #include "look_args.h"
@@ -14,6 +15,7 @@ namespace {
 const char kUsage[] =
     "usage: kemlook --dir DIR --status\n"
     "       kemlook --dir DIR --dic koku|waei [options] WORD\n"
+    "       kemlook --dir DIR --dic kanji [KANJI | --code C | conditions] [options]\n"
     "\n"
     "  --status        which dictionary files open, their stamps and areas\n"
     "  --dic koku      the Japanese dictionary; waei: Japanese-English\n"
@@ -25,6 +27,13 @@ const char kUsage[] =
     "  --list N        a list page of N lines (1-10) from the entry\n"
     "  --same          with --list: only entries of the same word\n"
     "  --full-width    English letters and digits full width\n"
+    "\n"
+    "  --dic kanji     the kanji dictionary: a kanji, or --code HEX (JIS; with\n"
+    "                  --sjis Shift-JIS, with --kuten four kuten digits), or up\n"
+    "                  to four of --part, --radical, --strokes, --reading\n"
+    "  --pick N        the N-th radical candidate; --entry N: N-th kanji\n"
+    "  --next/--prev N step through the JIS table; --variants cycles variants\n"
+    "  --palette       every radical\n"
     "\n"
     "A word with kanji is searched by its written form, one in kana by its\n"
     "reading. Exit status: 0 found, 1 not found, 2 error.\n";
@@ -59,6 +68,13 @@ int main(int argc, char **argv) {
             status = 2;
         } else {
             status = RunKokuWa(args, fh, stdout);
+        }
+    } else if (args.dic == "kanji") {
+        if (fh.hKemdic02 == -1) {
+            std::fputs("kemlook: that dictionary is not available here (see --status)\n", stderr);
+            status = 2;
+        } else {
+            status = RunKanji(args, fh, stdout);
         }
     } else {
         std::fprintf(stderr, "kemlook: unknown dictionary '%s'\n%s", args.dic.c_str(), kUsage);
