@@ -200,3 +200,13 @@ TEST(KanwaCompiler, WritesIntoAnExistingSetOrCreatesOne) {
     EXPECT_NE(std::string(kd.szImiBuf).find("\x81\x69"), std::string::npos);
     CloseKemdic(&fh2);
 }
+
+TEST(KanwaCompiler, UserDefinedCharactersInTextsStayWhole) {
+    // U+E000 is the first user-defined cell, Shift-JIS F0 40; the half-width
+    // ｶ goes in full width (カ, 83 4A).
+    kemc::AreaMap a = Build("radical\t39\t子\t3\tこ\n"
+                            "kanji\t学\t39\t8\t\t\t\t\xEE\x80\x80\xEF\xBD\xB6x\t\t\n");
+    const Bytes &kw = a[AREA_KW];
+    EXPECT_EQ(Slice(kw, 5, 6), (Bytes{0x02, 0xF0, 0x40, 0x83, 0x4A, 'x'}));
+    EXPECT_EQ(kw[4], 6);
+}

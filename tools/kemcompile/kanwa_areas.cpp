@@ -98,11 +98,16 @@ void AppendText(Bytes &out, const std::string &sjis) {
         unsigned char b = static_cast<unsigned char>(sjis[i]);
         if (b >= 0x20 && b <= 0x7E && b != 0x60) {
             out.push_back(b);
-        } else if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF)) {
+        } else if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) {
             if (i + 1 >= sjis.size())
                 return;
-            out.push_back(b);
-            out.push_back(static_cast<unsigned char>(sjis[++i]));
+            // The reader takes byte 0xFC for a one-byte kana, so characters
+            // with that lead byte cannot be stored.
+            if (b != 0xFC) {
+                out.push_back(b);
+                out.push_back(static_cast<unsigned char>(sjis[i + 1]));
+            }
+            ++i;
         } else {
             // Half-width kana and the grave accent go in full width.
             WORD w = CnvAsc2SJ(b == 0x60 ? 0x27 : b);
@@ -146,7 +151,7 @@ bool EntryText(const KanwaKanji &k, Bytes &out) {
             break;
         }
         display += add;
-        if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF))
+        if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFB))
             ++i;
     }
     if (cut < out.size()) {
