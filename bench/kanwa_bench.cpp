@@ -82,9 +82,13 @@ void RunConds(benchmark::State &state, const std::vector<Cond> &conds, LONG expe
     for (auto _ : state) {
         std::memset(&jk, 0, sizeof jk);
         std::memset(&kd, 0, sizeof kd);
-        LONG *kinds[4] = {&jk.nJoken1, &jk.nJoken2, &jk.nJoken3, &jk.nJoken4};
         for (size_t i = 0; i < conds.size(); ++i) {
-            *kinds[i] = conds[i].nKind;
+            const LONG k = conds[i].nKind;
+            // Packed record: set by name.
+            if (i == 0) jk.nJoken1 = k;
+            else if (i == 1) jk.nJoken2 = k;
+            else if (i == 2) jk.nJoken3 = k;
+            else jk.nJoken4 = k;
             std::memcpy(T5CondBuf(&jk, static_cast<LONG>(i)), texts[i].c_str(), texts[i].size() + 1);
         }
         LONG r = SrchKanwa(&kd, &jk, &s.fh);

@@ -277,12 +277,16 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
 
     // 7.
     lpKD->nKokuJukugo = lpKD->nWaeiJukugo = 0;
+    // The record is packed: the flags go through locals.
+    LONG nKoku = 0, nWaei = 0;
     if (lpFH->hKemdic01 != -1 && lpFH->hDozure04 != -1 &&
-        WordFlags(0, lpKD->aOyaji, &lpKD->nKokuJukugo, lpFH) != 1)
+        WordFlags(0, lpKD->aOyaji, &nKoku, lpFH) != 1)
         return -1;
+    lpKD->nKokuJukugo = nKoku;
     if (lpFH->hKemdic06 != -1 && lpFH->hDozure04 != -1 &&
-        WordFlags(1, lpKD->aOyaji, &lpKD->nWaeiJukugo, lpFH) != 1)
+        WordFlags(1, lpKD->aOyaji, &nWaei, lpFH) != 1)
         return -1;
+    lpKD->nWaeiJukugo = nWaei;
 
     // 8.
     if (lpKD->nModeFlg != 6) {

@@ -187,7 +187,7 @@ TEST(KanwaCompiler, WritesIntoAnExistingSetOrCreatesOne) {
     kd.aOyaji[0] = 0x8A; // 学
     kd.aOyaji[1] = 0x77;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &fh), 1);
-    EXPECT_EQ(kd.nKokuJukugo, 3);
+    EXPECT_EQ(LONG{kd.nKokuJukugo}, 3);
     CloseKemdic(&fh);
 
     // A fresh directory gets a whole set in which the entry works too.
@@ -196,7 +196,7 @@ TEST(KanwaCompiler, WritesIntoAnExistingSetOrCreatesOne) {
     KEMFHDL fh2{};
     ASSERT_EQ(OpenKemdic(&fh2, fresh.path().c_str()), 1);
     EXPECT_EQ(SrchKanwa(&kd, &jk, &fh2), 1);
-    EXPECT_EQ(kd.nKokuJukugo, 0);
+    EXPECT_EQ(LONG{kd.nKokuJukugo}, 0);
     EXPECT_NE(std::string(kd.szImiBuf).find("\x81\x69"), std::string::npos);
     CloseKemdic(&fh2);
 }

@@ -83,13 +83,23 @@ struct Cond {
     bool bRaw = false;
 };
 
+// The records are packed: their fields are set by name, never through
+// pointers.
+inline void SetKind(JOKEN &jk, size_t i, LONG nKind) {
+    switch (i) {
+    case 0: jk.nJoken1 = nKind; break;
+    case 1: jk.nJoken2 = nKind; break;
+    case 2: jk.nJoken3 = nKind; break;
+    default: jk.nJoken4 = nKind; break;
+    }
+}
+
 // A condition search from scratch (mode 0).
 inline LONG SearchConds(KEMFHDL &fh, const std::vector<Cond> &conds, JOKEN &jk, KDATA &kd) {
     std::memset(&jk, 0, sizeof jk);
     std::memset(&kd, 0, sizeof kd);
-    LONG *kinds[4] = {&jk.nJoken1, &jk.nJoken2, &jk.nJoken3, &jk.nJoken4};
     for (size_t i = 0; i < conds.size() && i < 4; ++i) {
-        *kinds[i] = conds[i].nKind;
+        SetKind(jk, i, conds[i].nKind);
         std::string s = conds[i].bRaw ? conds[i].text : Sjis(conds[i].text);
         std::memcpy(T5CondBuf(&jk, static_cast<LONG>(i)), s.data(), std::min<size_t>(s.size(), 49));
     }

@@ -27,12 +27,12 @@ TEST(KanwaEntry, CodesTextVariantsAndHistory) {
     EXPECT_EQ(Utf8(kd.szJis), "３０２１");
     EXPECT_EQ(Utf8(kd.szShiftJis), "８８９Ｆ");
     EXPECT_EQ(Utf8(kd.szKuten), "１６０１");
-    EXPECT_EQ(kd.nPageFlg, 3);
+    EXPECT_EQ(LONG{kd.nPageFlg}, 3);
     const std::string text = Sjis("［常］ 二（に）部　７画\r\n") + "\xF9\x50" + Sjis("ア　つ．ぐ\r\n") +
                              "\xF9\x51" + Sjis("や\r\n") + "\xF9\x4F" + Sjis("Ａｓｉａ");
     EXPECT_EQ(std::string(kd.szImiBuf), text);
-    EXPECT_EQ(kd.iItaijiCnt, 1);
-    EXPECT_EQ(kd.iItaijiNo, 0);
+    EXPECT_EQ(LONG{kd.iItaijiCnt}, 1);
+    EXPECT_EQ(LONG{kd.iItaijiNo}, 0);
     EXPECT_EQ(Code(kd.aItaijiTbl), 0x3021);
     EXPECT_EQ(Code(kd.aItaijiTbl + 2), 0x5033);
     EXPECT_EQ(kd.aHistory[0], 4);
@@ -79,11 +79,11 @@ TEST(KanwaEntry, CharactersWithoutRecordShowCodesOnly) {
         kd.iItaijiCnt = 5;
         ASSERT_EQ(Entry(s, kd, jk, 2, Sjis(c.ch)), 1) << c.ch;
         EXPECT_STREQ(kd.szImiBuf, "");
-        EXPECT_EQ(kd.iItaijiCnt, 0);
+        EXPECT_EQ(LONG{kd.iItaijiCnt}, 0);
         EXPECT_EQ(Utf8(kd.szJis), c.jis);
         EXPECT_EQ(Utf8(kd.szShiftJis), c.sjis);
         EXPECT_EQ(Utf8(kd.szKuten), c.kuten);
-        EXPECT_EQ(kd.nPageFlg, 3);
+        EXPECT_EQ(LONG{kd.nPageFlg}, 3);
     }
 }
 
@@ -116,7 +116,7 @@ TEST(KanwaEntry, SteppingThroughTheCodeTable) {
         EXPECT_EQ(r, c.expected) << std::hex << c.from;
         EXPECT_EQ(CnvSJ2J(Code(kd.aOyaji)), c.to) << std::hex << c.from;
         if (r == 1) {
-            EXPECT_EQ(kd.nPageFlg, c.nPageFlg) << std::hex << c.from;
+            EXPECT_EQ(LONG{kd.nPageFlg}, c.nPageFlg) << std::hex << c.from;
             EXPECT_EQ(Code(kd.aHistory + 1), CnvJ2SJ(c.to));
         }
     }
@@ -126,7 +126,7 @@ TEST(KanwaEntry, SteppingThroughTheCodeTable) {
     ASSERT_EQ(Entry(s, kd, jk, 2, std::string("\x84\xFC")), 1); // JIS 287E
     ASSERT_EQ(Entry(s, kd, jk, 4, ""), 1);
     EXPECT_EQ(Oyaji(kd), "亜");
-    EXPECT_EQ(kd.iItaijiCnt, 1);
+    EXPECT_EQ(LONG{kd.iItaijiCnt}, 1);
     EXPECT_NE(std::string(kd.szImiBuf).find(Sjis("Ａｓｉａ")), std::string::npos);
 }
 
@@ -135,14 +135,14 @@ TEST(KanwaEntry, CyclingThroughVariants) {
     KDATA kd{};
     JOKEN jk{};
     ASSERT_EQ(Entry(s, kd, jk, 2, Sjis("国")), 1);
-    ASSERT_EQ(kd.iItaijiCnt, 2);
+    ASSERT_EQ(LONG{kd.iItaijiCnt}, 2);
     const char *expected[] = {"國", "圀", "国", "國"};
     for (const char *e : expected) {
         ASSERT_EQ(Entry(s, kd, jk, 5, ""), 1);
         EXPECT_EQ(Oyaji(kd), e);
-        EXPECT_EQ(kd.iItaijiCnt, 2) << e;
+        EXPECT_EQ(LONG{kd.iItaijiCnt}, 2) << e;
     }
-    EXPECT_EQ(kd.iItaijiNo, 1);
+    EXPECT_EQ(LONG{kd.iItaijiNo}, 1);
     // Back on the entry's own kanji its text shows again.
     ASSERT_EQ(Entry(s, kd, jk, 5, ""), 1);
     ASSERT_EQ(Entry(s, kd, jk, 5, ""), 1);
@@ -177,11 +177,11 @@ TEST(KanwaEntry, HistoryReopensWithoutRewriting) {
     EXPECT_EQ(Utf8(jk.szBuf1), "学");
     EXPECT_STREQ(jk.szBuf2, "");
     EXPECT_STREQ(jk.szBuf4, "");
-    EXPECT_EQ(jk.nJoken1, 5);
-    EXPECT_EQ(jk.nJoken2, 1);
-    EXPECT_EQ(jk.nJoken4, 1);
-    EXPECT_EQ(jk.iBusyuCnt, 0);
-    EXPECT_EQ(jk.iKanjiCnt, 0);
+    EXPECT_EQ(LONG{jk.nJoken1}, 5);
+    EXPECT_EQ(LONG{jk.nJoken2}, 1);
+    EXPECT_EQ(LONG{jk.nJoken4}, 1);
+    EXPECT_EQ(LONG{jk.iBusyuCnt}, 0);
+    EXPECT_EQ(LONG{jk.iKanjiCnt}, 0);
     // Modes 2-5 write it.
     ASSERT_EQ(Entry(s, kd, jk, 4, ""), 1);
     EXPECT_EQ(kd.aHistory[3], 0);
@@ -205,8 +205,8 @@ TEST(KanwaEntry, WordFlagsOfTheJapaneseDictionaries) {
         KDATA kd{};
         JOKEN jk{};
         ASSERT_EQ(Entry(s, kd, jk, 2, Sjis(c.kanji)), 1) << c.kanji;
-        EXPECT_EQ(kd.nKokuJukugo, c.koku) << c.kanji;
-        EXPECT_EQ(kd.nWaeiJukugo, c.waei) << c.kanji;
+        EXPECT_EQ(LONG{kd.nKokuJukugo}, c.koku) << c.kanji;
+        EXPECT_EQ(LONG{kd.nWaeiJukugo}, c.waei) << c.kanji;
     }
 }
 

@@ -155,11 +155,11 @@ TEST(KanwaRadicals, CandidatesThenChoice) {
     KDATA kd;
     // Three-stroke radicals, in radical-number order.
     ASSERT_EQ(SearchConds(s.fh, {{2, "３"}}, jk, kd), 2);
-    EXPECT_EQ(jk.iBusyuCnt, 4);
+    EXPECT_EQ(LONG{jk.iBusyuCnt}, 4);
     EXPECT_EQ(Radicals(jk), "口囗子宀");
-    EXPECT_EQ(jk.iBusyuNoBuf[0], 30);
-    EXPECT_EQ(jk.iBusyuNoBuf[2], 39);
-    EXPECT_EQ(jk.iKanjiCnt, 0);
+    EXPECT_EQ(LONG{jk.iBusyuNoBuf[0]}, 30);
+    EXPECT_EQ(LONG{jk.iBusyuNoBuf[2]}, 39);
+    EXPECT_EQ(LONG{jk.iKanjiCnt}, 0);
     // The user picks 子; the search runs again with the other conditions.
     std::string ko = Sjis("子");
     jk.aSelBusyu[0] = static_cast<BYTE>(ko[0]);
@@ -189,22 +189,22 @@ TEST(KanwaRadicals, ByReadingStrokesAndGlyph) {
     KDATA kd;
     ASSERT_EQ(SearchConds(s.fh, {{2, "くち"}}, jk, kd), 2);
     EXPECT_EQ(Radicals(jk), "口");
-    EXPECT_EQ(jk.iBusyuNoBuf[0], 30);
+    EXPECT_EQ(LONG{jk.iBusyuNoBuf[0]}, 30);
     // A second name of the same radical.
     ASSERT_EQ(SearchConds(s.fh, {{2, "さんずい"}}, jk, kd), 2);
     EXPECT_EQ(Radicals(jk), "水");
     // One stroke: the radical without a Shift-JIS glyph comes as its
     // user-defined character.
     ASSERT_EQ(SearchConds(s.fh, {{2, "1"}}, jk, kd), 2);
-    ASSERT_EQ(jk.iBusyuCnt, 1);
+    ASSERT_EQ(LONG{jk.iBusyuCnt}, 1);
     EXPECT_EQ(static_cast<unsigned char>(jk.szBusyuBuf[0]), 0xF9);
     EXPECT_EQ(static_cast<unsigned char>(jk.szBusyuBuf[1]), 0x73);
     EXPECT_EQ(jk.szBusyuBuf[2], '\0');
     // The radical of a kanji: identified directly, no choice.
     ASSERT_EQ(SearchConds(s.fh, {{2, "木"}, {3, "10"}}, jk, kd), 3);
     EXPECT_EQ(Candidates(jk), "校");
-    EXPECT_EQ(jk.iBusyuCnt, 0);
-    EXPECT_EQ(jk.iBusyuNoBuf[0], 75);
+    EXPECT_EQ(LONG{jk.iBusyuCnt}, 0);
+    EXPECT_EQ(LONG{jk.iBusyuNoBuf[0]}, 75);
     EXPECT_EQ(Utf8(std::string(reinterpret_cast<char *>(jk.aSelBusyu), 2)), "木");
 
     struct Case { const char *text; LONG expected; };
@@ -234,7 +234,7 @@ TEST(KanwaComponents, UserDefinedGlyphs) {
 
 TEST(KanwaComponents, WithoutTheComponentFile) {
     KanwaSet s(false);
-    EXPECT_EQ(s.fh.nKwkp1Hdl, -1);
+    EXPECT_EQ(LONG{s.fh.nKwkp1Hdl}, -1);
     JOKEN jk;
     KDATA kd;
     EXPECT_EQ(SearchConds(s.fh, {{1, "子"}}, jk, kd), -1);
@@ -317,9 +317,9 @@ TEST(KanwaBadInput, CorruptCandidateLists) {
         JOKEN jk;
         KDATA kd;
         EXPECT_EQ(SearchConds(s.fh, {{3, "30"}}, jk, kd), 3);
-        EXPECT_EQ(jk.iKanjiCnt, kMaxKanjiCand);
+        EXPECT_EQ(LONG{jk.iKanjiCnt}, kMaxKanjiCand);
         EXPECT_EQ(SearchConds(s.fh, {{2, "5"}}, jk, kd), 2);
-        EXPECT_EQ(jk.iBusyuCnt, kMaxBusyuCand);
+        EXPECT_EQ(LONG{jk.iBusyuCnt}, kMaxBusyuCand);
         EXPECT_EQ(std::strlen(jk.szBusyuBuf), 98u);
     }
     // Counts that run past their area, and records that never end.

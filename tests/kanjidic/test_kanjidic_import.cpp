@@ -116,7 +116,7 @@ TEST(KanjidicImport, RealLinesBecomeASearchableDictionary) {
     jk.nJoken1 = 4;
     std::strcpy(jk.szBuf1, "\x82\xdc\x82\xc8.\x82\xd4"); // まな.ぶ
     ASSERT_EQ(SrchKanwa(&kd, &jk, &fh), 3);
-    ASSERT_EQ(jk.iKanjiCnt, 1);
+    ASSERT_EQ(LONG{jk.iKanjiCnt}, 1);
     EXPECT_EQ(std::string(jk.szKanjiBuf, 2), "\x8a\x77");
     // The component stand-in: the radical 子 as a component.
     std::memset(&jk, 0, sizeof jk);
@@ -135,6 +135,6 @@ TEST(KanjidicImport, RealLinesBecomeASearchableDictionary) {
     EXPECT_NE(text.find("\x8e\x71\x81\x69\x82\xb1\x81\x6a\x95\x94"), std::string::npos); // 子（こ）部
     EXPECT_NE(text.find("\x82\x57\x89\xe6"), std::string::npos);       // ８画
     EXPECT_NE(text.find("\x82\x93\x82\x94\x82\x95\x82\x84\x82\x99"), std::string::npos); // ｓｔｕｄｙ
-    EXPECT_EQ(kd.iItaijiCnt, 2);
+    EXPECT_EQ(LONG{kd.iItaijiCnt}, 2);
     CloseKemdic(&fh);
 }

@@ -132,15 +132,21 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
     struct { const char *opt; LONG kind; } const kinds[] = {
         {"--part", 1}, {"--radical", 2}, {"--strokes", 3}, {"--reading", 4}};
     char *bufs[4] = {jk.szBuf1, jk.szBuf2, jk.szBuf3, jk.szBuf4};
-    LONG *joken[4] = {&jk.nJoken1, &jk.nJoken2, &jk.nJoken3, &jk.nJoken4};
+    // The record is packed: kinds are set by name.
+    auto setKind = [&jk](int i, LONG k) {
+        if (i == 0) jk.nJoken1 = k;
+        else if (i == 1) jk.nJoken2 = k;
+        else if (i == 2) jk.nJoken3 = k;
+        else jk.nJoken4 = k;
+    };
     int n = 0;
     if (!args.Value("--code").empty()) {
-        *joken[0] = args.Has("--sjis") ? 7 : args.Has("--kuten") ? 8 : 6;
+        setKind(0, args.Has("--sjis") ? 7 : args.Has("--kuten") ? 8 : 6);
         if (!SetText(bufs[0], sizeof jk.szBuf1, args.Value("--code")))
             return 2;
         n = 1;
     } else if (args.words.size() == 1) {
-        *joken[0] = 5;
+        setKind(0, 5);
         if (!SetText(bufs[0], sizeof jk.szBuf1, args.words[0])) {
             std::fputs("kemlook: the kanji has no Shift-JIS form\n", stderr);
             return 2;
@@ -150,7 +156,7 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
         for (const auto &k : kinds) {
             if (args.Value(k.opt).empty())
                 continue;
-            *joken[n] = k.kind;
+            setKind(n, k.kind);
             if (!SetText(bufs[n], sizeof jk.szBuf1, args.Value(k.opt))) {
                 std::fprintf(stderr, "kemlook: %s has no Shift-JIS form or is too long\n", k.opt);
                 return 2;
