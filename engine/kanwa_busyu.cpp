@@ -8,11 +8,6 @@
 
 namespace {
 
-WORD FirstChar(LPCSTR lpszBuf) {
-    const auto *p = reinterpret_cast<const unsigned char *>(lpszBuf);
-    return static_cast<WORD>((p[0] << 8) | p[1]);
-}
-
 // Records read from a Kwkbi chunk at a time keep the scan cheap.
 constexpr LONG kKbiChunk = 256;
 
@@ -97,7 +92,7 @@ LONG T5142BYomi(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
 LONG T5143BKanji(LPCSTR lpszBuf, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
     if (!T5HasKP(lpFH))
         return -1;
-    const WORD w = FirstChar(lpszBuf);
+    const WORD w = T5FirstChar(lpszBuf);
     WORD jis;
     if (T5GaijiBack(w, &jis) != 1)
         return -2;
@@ -145,12 +140,12 @@ LONG T514BusyuKouho(LPJOKEN lpJoken, LPKEMFHDL lpFH) {
         return -5;
 
     // 2.
-    const WORD jis = CnvSJ2J(FirstChar(text));
+    const WORD jis = CnvSJ2J(T5FirstChar(text));
     KOUHODATA kouho{};
     LONG r;
     if (jis >= 0x2330 && jis <= 0x2339)
         r = T5141BKakusu(text, &kouho, lpFH);
-    else if (jis >= 0x3021 || FirstChar(text) >= kGaijiFirst)
+    else if (jis >= 0x3021 || T5FirstChar(text) >= kGaijiFirst)
         return T5143BKanji(text, lpJoken, lpFH);
     else
         r = T5142BYomi(text, &kouho, lpFH);

@@ -5,11 +5,6 @@
 
 namespace {
 
-WORD FirstChar(LPCSTR lpszBuf) {
-    const auto *p = reinterpret_cast<const unsigned char *>(lpszBuf);
-    return static_cast<WORD>((p[0] << 8) | p[1]);
-}
-
 void SetOyaji(LPKDATA lpKD, WORD wSjis) {
     lpKD->aOyaji[0] = static_cast<BYTE>(wSjis >> 8);
     lpKD->aOyaji[1] = static_cast<BYTE>(wSjis & 0xFF);
@@ -66,7 +61,7 @@ LONG T511Kanji(LPKDATA lpKD, LPJOKEN lpJoken) {
     const char *s = lpJoken->szBuf1;
     if (s[0] == '\0' || s[1] == '\0')
         return -1;
-    WORD w = FirstChar(s);
+    WORD w = T5FirstChar(s);
     if (T5111CodeCheck(CnvSJ2J(w)) <= 0)
         return -2;
     SetOyaji(lpKD, w);

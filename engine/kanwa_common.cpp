@@ -20,6 +20,11 @@ LONG T5GaijiBack(WORD wSjis, WORD *lpJis) {
     return -2;
 }
 
+WORD T5FirstChar(LPCSTR lpszBuf) {
+    const auto *p = reinterpret_cast<const unsigned char *>(lpszBuf);
+    return static_cast<WORD>((p[0] << 8) | p[1]);
+}
+
 WORD T5Glyph(WORD wJis) { return ChangeGaiji(CnvJ2SJ(wJis), 0, 4); }
 
 LONG T5ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH) {

@@ -4,11 +4,6 @@
 
 namespace {
 
-WORD FirstChar(LPCSTR lpszBuf) {
-    const auto *p = reinterpret_cast<const unsigned char *>(lpszBuf);
-    return static_cast<WORD>((p[0] << 8) | p[1]);
-}
-
 // Reads up to kMaxKanjiCand codes of a list in one piece.
 LONG ReadList(const KOUHODATA &k, WORD *lpCodes, LONG *lpCnt, LPKEMFHDL lpFH) {
     LONG n = k.iKanjiCnt > kMaxKanjiCand ? kMaxKanjiCand : k.iKanjiCnt;
@@ -71,7 +66,7 @@ LONG T5150KanjiBuhin(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     if (!T5HasKP(lpFH))
         return -1;
     WORD jis;
-    if (T5GaijiBack(FirstChar(lpszBuf), &jis) != 1)
+    if (T5GaijiBack(T5FirstChar(lpszBuf), &jis) != 1)
         return -2;
     if (jis < 0x3021)
         return T5151Yomi(1, lpszBuf, lpKouho, lpFH);

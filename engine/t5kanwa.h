@@ -21,6 +21,9 @@ constexpr WORD kGaijiFirst = 0xF8EB;  // codes from here are user-defined
 // characters go back to 0x7621-0x7643. Returns 1 with *lpJis set, or -2 for a
 // user-defined character that stands for nothing here.
 LONG T5GaijiBack(WORD wSjis, WORD *lpJis);
+// The first two bytes of a condition text as one Shift-JIS code (the texts
+// are full width once the search has rewritten them).
+WORD T5FirstChar(LPCSTR lpszBuf);
 // Shift-JIS glyph as shown for a JIS code of the dictionary.
 WORD T5Glyph(WORD wJis);
 // Big-endian number of iBytes (1-3) at lOffset of an area.
