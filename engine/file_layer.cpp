@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -16,13 +19,37 @@ struct MappedFile {
     int64_t lSize = 0;
     int64_t lPos = 0;
     bool bMapped = false; // false: pData is a heap copy (mmap unavailable)
+    std::map<LONG, std::vector<LONG>> areaIndex; // record offsets by area
 };
 
 // Open files of the whole process. Callers serialise the searches that share
 // one handle table, but separate tables (and tests) may run side by side, so
-// the table itself is guarded.
+// the table itself is guarded. Entries are stable in memory until closed.
 std::mutex g_lock;
 std::unordered_map<HFILE, MappedFile> g_files;
+// Bumped by every open and close: a thread's cached lookup is only trusted
+// while nothing has been opened or closed since.
+std::atomic<uint64_t> g_generation{1};
+
+struct LookupCache {
+    uint64_t generation = 0;
+    HFILE hFile = -1;
+    MappedFile *pFile = nullptr;
+};
+thread_local LookupCache t_cache;
+
+// The open file behind a handle, or nullptr. Searches read the same file
+// thousands of times in a row, so the last answer is kept per thread.
+MappedFile *Find(HFILE hFile) {
+    uint64_t gen = g_generation.load(std::memory_order_acquire);
+    if (t_cache.generation == gen && t_cache.hFile == hFile)
+        return t_cache.pFile;
+    std::lock_guard<std::mutex> guard(g_lock);
+    auto it = g_files.find(hFile);
+    MappedFile *p = it == g_files.end() ? nullptr : &it->second;
+    t_cache = {g_generation.load(std::memory_order_relaxed), hFile, p};
+    return p;
+}
 
 bool LoadWhole(int fd, MappedFile &mf, bool bPrivateCopy) {
     if (mf.lSize == 0)
@@ -93,7 +120,8 @@ HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy) {
         return -1;
     }
     std::lock_guard<std::mutex> guard(g_lock);
-    g_files[static_cast<HFILE>(fd)] = mf;
+    g_files[static_cast<HFILE>(fd)] = std::move(mf);
+    g_generation.fetch_add(1, std::memory_order_release);
     return static_cast<HFILE>(fd);
 }
 
@@ -104,28 +132,27 @@ LONG KemFileClose(HFILE hFile) {
         return -1;
     Release(it->second);
     g_files.erase(it);
+    g_generation.fetch_add(1, std::memory_order_release);
     return close(hFile) == 0 ? 1 : -1;
 }
 
 LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin) {
-    std::lock_guard<std::mutex> guard(g_lock);
-    auto it = g_files.find(hFile);
-    if (it == g_files.end())
+    MappedFile *p = Find(hFile);
+    if (!p)
         return -1;
-    int64_t base = nOrigin == 0 ? 0 : it->second.lPos;
+    int64_t base = nOrigin == 0 ? 0 : p->lPos;
     int64_t pos = base + lOffset;
     if (pos < 0)
         return -1;
-    it->second.lPos = pos;
+    p->lPos = pos;
     return 1;
 }
 
 LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt) {
-    std::lock_guard<std::mutex> guard(g_lock);
-    auto it = g_files.find(hFile);
-    if (it == g_files.end() || iCnt < 0 || (iCnt > 0 && !lpBuf))
+    MappedFile *p = Find(hFile);
+    if (!p || iCnt < 0 || (iCnt > 0 && !lpBuf))
         return -1;
-    MappedFile &mf = it->second;
+    MappedFile &mf = *p;
     if (mf.lPos >= mf.lSize)
         return 0;
     int64_t n = mf.lSize - mf.lPos;
@@ -137,7 +164,22 @@ LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt) {
 }
 
 int64_t KemFileSize(HFILE hFile) {
+    MappedFile *p = Find(hFile);
+    return p ? p->lSize : -1;
+}
+
+const unsigned char *KemFileView(HFILE hFile, int64_t *lpSize) {
+    MappedFile *p = Find(hFile);
+    if (!p)
+        return nullptr;
+    *lpSize = p->lSize;
+    return p->pData;
+}
+
+std::vector<LONG> *KemFileAreaIndex(HFILE hFile, LONG nArea) {
+    MappedFile *p = Find(hFile);
+    if (!p)
+        return nullptr;
     std::lock_guard<std::mutex> guard(g_lock);
-    auto it = g_files.find(hFile);
-    return it == g_files.end() ? -1 : it->second.lSize;
+    return &p->areaIndex[nArea];
 }

@@ -9,6 +9,8 @@
 #ifndef KEM_ENGINE_FILE_LAYER_H
 #define KEM_ENGINE_FILE_LAYER_H
 
+#include <vector>
+
 #include "kemtypes.h"
 
 // Opens a file read-only. Returns its handle, or -1. Installed dictionary
@@ -28,5 +30,11 @@ LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin);
 LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt);
 // Size of the open file in bytes, or -1 for an unknown handle.
 int64_t KemFileSize(HFILE hFile);
+// The open file's bytes as stored (masked), or nullptr for an unknown
+// handle or an empty file; valid until the handle is closed.
+const unsigned char *KemFileView(HFILE hFile, int64_t *lpSize);
+// A per-file, per-area list of record offsets that a search may build once
+// and reuse until the file is closed; nullptr for an unknown handle.
+std::vector<LONG> *KemFileAreaIndex(HFILE hFile, LONG nArea);
 
 #endif

@@ -80,6 +80,9 @@ LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
     LONG r = T1141HIdx(AREA_HWDI, first, &lStart, lpFH);
     if (r != 1)
         return r;
+    // A long first-character run is crossed by bisection where possible.
+    if (T11Bisect(SCAN_WDH, word, lStart, &lStart, lpFH) < 0)
+        return -1;
     // 4-5.
     LONG lKoku, lWaei;
     PresetPositions(lpJD, &lKoku, &lWaei);
@@ -105,9 +108,14 @@ LONG T115GyHyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
     LONG r = T1141HIdx(AREA_BHWDI, last, &lStart, lpFH);
     if (r != 1)
         return r;
-    // 4. Stride through a long run of the same last character.
+    // 4. Cross a long run of the same last character: by bisection where
+    // possible, else in strides.
     LONG lFrom = lStart, unused = 0;
-    T1151Table(lpJD, rev, lStart, kReverseStride, &lFrom, &unused, lpFH);
+    r = T11Bisect(SCAN_BHWD, rev, lStart, &lFrom, lpFH);
+    if (r < 0)
+        return -1;
+    if (r == 0)
+        T1151Table(lpJD, rev, lStart, kReverseStride, &lFrom, &unused, lpFH);
     // 5.
     LONG lKoku, lWaei;
     PresetPositions(lpJD, &lKoku, &lWaei);

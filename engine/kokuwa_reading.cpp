@@ -3,6 +3,7 @@
 // readings of Bwdm).
 #include <cstring>
 
+#include "record_index.h"
 #include "t1kokugo.h"
 
 namespace {
@@ -68,6 +69,19 @@ LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
         lpJD->lPresent = CurrentTop(lpJD);
         return -4;
     }
+    // With the record offsets at hand the scan can start right at the
+    // first headword that does not sort before the word.
+    if (const std::vector<LONG> *recs = AreaRecords(AREA_WD, lpFH)) {
+        LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
+            WDREC rec;
+            if (ReadWdRec((*recs)[k], &rec, lpFH) != 1)
+                return -1;
+            return CmpStrJ(szCBuf, rec.szKey) == -1 ? 1 : 0;
+        });
+        if (i < 0)
+            return -1;
+        return T1121Dic(lpJD, szCBuf, (*recs)[i], lpFH);
+    }
     if (SrchIdx2(lpJD->nDicFlg, 0, AREA_WD2, lFirst, szCBuf, &lBlock, lpFH) != 1)
         return -1;
     // 4. An empty list means an empty dictionary: scan from its start.
@@ -89,10 +103,15 @@ LONG T113GyMidashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
         return -1;
     if (r == -1)
         return -3;
-    if (SrchIdx2(lpJD->nDicFlg, 1, AREA_BWD2, lFirst, szRev, &lStart, lpFH) != 1)
+    r = T11Bisect(SCAN_BWDM, szRev, 0, &lStart, lpFH);
+    if (r < 0)
         return -1;
-    if (lStart < 0)
-        lStart = 0;
+    if (r == 0) {
+        if (SrchIdx2(lpJD->nDicFlg, 1, AREA_BWD2, lFirst, szRev, &lStart, lpFH) != 1)
+            return -1;
+        if (lStart < 0)
+            lStart = 0;
+    }
     // 3.
     LONG lKoku = -1, lWaei = -1;
     r = T1131Table(lpJD, szRev, lStart, &lKoku, &lWaei, lpFH);

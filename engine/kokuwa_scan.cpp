@@ -11,73 +11,75 @@ namespace {
 struct CANDIDATE {
     bool bEnd;
     LONG nStep;
-    bool bKoku, bWaei;
+    LONG lWdh;  // notation record (Wdh, Bhwd)
+    LONG lWd;   // headword record
+    bool bHasei;
     char szKey[2 * kMaxNotationRec + 2];
 };
 
-// The notation of a Wdh record up to its first ・, optionally reversed in
-// two-byte units, and whom the record serves.
-LONG NotationCandidate(LONG lWdh, bool bReverse, CANDIDATE *c, LPKEMFHDL lpFH) {
-    WDHREC hrec;
-    if (ReadWdhRec(lWdh, &hrec, lpFH) != 1)
-        return -1;
-    if (hrec.bEnd) {
-        c->bEnd = true;
-        return 1;
-    }
-    char text[kMaxNotationRec + 2];
-    if (T1172HGet(lWdh, kNakaguro, text, sizeof text, lpFH) != 1)
-        return -1;
-    if (bReverse)
-        MoveRev(c->szKey, text, 2);
-    else
-        std::memcpy(c->szKey, text, std::strlen(text) + 1);
-    c->nStep = hrec.nLen;
-    if (hrec.bHasei) {
-        // Derived notations are Waei forms only.
-        c->bKoku = false;
-        c->bWaei = true;
-        return 1;
-    }
-    WDREC rec;
-    if (ReadWdRec(hrec.lWd, &rec, lpFH) != 1 || rec.bEnd)
-        return -1;
-    c->bKoku = true;
-    c->bWaei = rec.lWaei != kNoOffset;
-    return 1;
-}
-
+// The key of the candidate at lAt: enough to compare, not yet whom it
+// serves (most candidates are passed over unseen).
 LONG ReadCandidate(SCANKIND kind, LONG lAt, CANDIDATE *c, LPKEMFHDL lpFH) {
     c->bEnd = false;
-    LONG target = 0;
-    switch (kind) {
-    case SCAN_BWDM: {
-        if (ReadListEntry(AREA_BWDM, lAt, &target, &c->bEnd, lpFH) != 1)
+    c->nStep = 3;
+    LONG wdh = lAt;
+    if (kind == SCAN_BWDM) {
+        if (ReadListEntry(AREA_BWDM, lAt, &c->lWd, &c->bEnd, lpFH) != 1)
             return -1;
         if (c->bEnd)
             return 1;
         WDREC rec;
-        if (ReadWdRec(target, &rec, lpFH) != 1 || rec.bEnd)
+        if (ReadWdRec(c->lWd, &rec, lpFH) != 1 || rec.bEnd)
             return -1;
         MoveRev(c->szKey, rec.szKey, 1);
-        c->nStep = 3;
-        c->bKoku = true;
-        c->bWaei = rec.lWaei != kNoOffset;
         return 1;
     }
-    case SCAN_WDH:
-        return NotationCandidate(lAt, false, c, lpFH);
-    case SCAN_BHWD:
-        if (ReadListEntry(AREA_BHWD, lAt, &target, &c->bEnd, lpFH) != 1)
+    if (kind == SCAN_BHWD) {
+        if (ReadListEntry(AREA_BHWD, lAt, &wdh, &c->bEnd, lpFH) != 1)
             return -1;
         if (c->bEnd)
             return 1;
-        if (NotationCandidate(target, true, c, lpFH) != 1)
-            return -1;
-        c->nStep = 3;
+    }
+    WDHREC hrec;
+    if (ReadWdhRec(wdh, &hrec, lpFH) != 1)
+        return -1;
+    if (hrec.bEnd) {
+        if (kind == SCAN_BHWD)
+            return -1; // a list entry must point at a record
+        c->bEnd = true;
         return 1;
     }
-    return -1;
+    char text[kMaxNotationRec + 2];
+    if (T1172HGet(wdh, kNakaguro, text, sizeof text, lpFH) != 1)
+        return -1;
+    if (kind == SCAN_BHWD)
+        MoveRev(c->szKey, text, 2);
+    else
+        std::memcpy(c->szKey, text, std::strlen(text) + 1);
+    if (kind == SCAN_WDH)
+        c->nStep = hrec.nLen;
+    c->lWdh = wdh;
+    c->lWd = hrec.lWd;
+    c->bHasei = hrec.bHasei;
+    return 1;
+}
+
+// Whom a candidate serves: derived notations are Waei forms only; every
+// other candidate serves Kokugo, and Waei when its headword has a Waei
+// meaning.
+LONG Serving(SCANKIND kind, const CANDIDATE &c, bool *lpbKoku, bool *lpbWaei,
+             LPKEMFHDL lpFH) {
+    if (kind != SCAN_BWDM && c.bHasei) {
+        *lpbKoku = false;
+        *lpbWaei = true;
+        return 1;
+    }
+    WDREC rec;
+    if (ReadWdRec(c.lWd, &rec, lpFH) != 1 || rec.bEnd)
+        return -1;
+    *lpbKoku = true;
+    *lpbWaei = rec.lWaei != kNoOffset;
+    return 1;
 }
 
 LONG Compare(SCANKIND kind, LPCSTR lpszWord, LPCSTR lpszKey) {
@@ -99,14 +101,17 @@ LONG DualScan(SCANKIND kind, LPJDATA lpJD, LPCSTR lpszWord, LONG lStart,
         LONG cmp = Compare(kind, lpszWord, c.szKey);
         if (cmp != -1) {
             bool bMatch = cmp == 0;
-            if (bOpenKoku && c.bKoku) {
+            bool bKoku = false, bWaei = false;
+            if (Serving(kind, c, &bKoku, &bWaei, lpFH) != 1)
+                return -1;
+            if (bOpenKoku && bKoku) {
                 bOpenKoku = false;
                 if (bMatch) {
                     *lpKoku = lAt;
                     bFoundKoku = true;
                 }
             }
-            if (bOpenWaei && c.bWaei) {
+            if (bOpenWaei && bWaei) {
                 bOpenWaei = false;
                 if (bMatch) {
                     *lpWaei = lAt;
@@ -123,6 +128,16 @@ LONG DualScan(SCANKIND kind, LPJDATA lpJD, LPCSTR lpszWord, LONG lStart,
 }
 
 } // namespace
+
+LONG T11ScanKey(SCANKIND kind, LONG lAt, LPSTR lpszKey, bool *lpbEnd, LPKEMFHDL lpFH) {
+    CANDIDATE c;
+    if (ReadCandidate(kind, lAt, &c, lpFH) != 1)
+        return -1;
+    *lpbEnd = c.bEnd;
+    if (!c.bEnd)
+        std::memcpy(lpszKey, c.szKey, std::strlen(c.szKey) + 1);
+    return 1;
+}
 
 LONG T1131Table(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG *lpKoku,
                 LONG *lpWaei, LPKEMFHDL lpFH) {

@@ -64,6 +64,13 @@ LONG T1142Data(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG *lpKoku,
                LONG *lpWaei, LPKEMFHDL lpFH);
 LONG T1151Table(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG nSkip,
                 LONG *lpKoku, LONG *lpWaei, LPKEMFHDL lpFH);
+// The compared key of the candidate at lAt (reversed for Bwdm and Bhwd,
+// cut at ・ for notations) into a buffer of 2 * kMaxNotationRec + 2 bytes.
+LONG T11ScanKey(SCANKIND kind, LONG lAt, LPSTR lpszKey, bool *lpbEnd, LPKEMFHDL lpFH);
+// The first offset at or after lStart, in the candidate list of kind, whose
+// key does not sort before lpszWord, found by bisection. Returns 1 with it,
+// 0 (and lStart) when the list cannot be bisected, -1 on a read error.
+LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
 
 // ---- Entry -------------------------------------------------------------------
 LONG T117DGet(LPJDATA lpJD, LPKEMFHDL lpFH);

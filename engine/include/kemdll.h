@@ -171,6 +171,22 @@ typedef struct tagKDATA {
     char szImiBuf[2402];    // entry text
     BYTE aHistory[256];     // byte 0 = 4, bytes 1-2 = the kanji, byte 3 = 0
 } KDATA, *LPKDATA;
+// One search state of an option dictionary (user ".usr" or packaged
+// ".opt"), kept across calls like JDATA.
+typedef struct tagODATA {
+    LONG nModeFlg;     // 0 search, 1 previous, 2 next, 3 entry of aHistory
+    LONG nOptionNo;    // option dictionary 1-4 (set by mode 3)
+    LONG nDirectFlg;   // 0 forward, 1 reverse (mode 3 sets 0)
+    LONG nEngSizeFlg;  // 1: Latin letters, digits and ASCII symbols half width
+    LONG nKindFlg;     // 0 reading search, 1 notation search
+    LONG nPageFlg;     // 2: a previous entry exists; 1: a next entry exists
+    LONG lPresent;     // current record: OJM/OGM, or OHJD/OHGD for notations
+    LONG lTopPosition; // the step to the previous entry stops here
+    char szSrchBuf[102];
+    char szMBuf[102];  // headword
+    char szIBuf[3802]; // meaning, lines separated by CR LF
+    BYTE aHistory[256];
+} ODATA, *LPODATA;
 
 #pragma pack(pop)
 
@@ -199,6 +215,10 @@ KEMAPI LONG SetBusyu(LPSTR lpszBuf, LPKEMFHDL lpFH);
 // (".usr"), 2 a packaged dictionary (".opt"), -1 cannot be opened, -2 cannot
 // be read, -3 not an option dictionary.
 KEMAPI LONG CheckOption(LPCSTR lpszPath);
+// Searches, steps or replays history in option dictionary nOptionNo.
+KEMAPI LONG SrchOption(LPODATA lpOD, LPKEMFHDL lpFH);
+// Builds or pages a list of option dictionary entries, or loads a line.
+KEMAPI LONG ListOption(LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH);
 
 #ifdef __cplusplus
 }

@@ -1,7 +1,9 @@
 // edict2kks: converts Debian's EDICT into the Japanese dictionary source
 // format of kemcompile.
 //
-//   edict2kks [EDICT [OUT]]   defaults: /usr/share/edict/edict, stdout
+//   edict2kks [--opt] [EDICT [OUT]]   defaults: /usr/share/edict/edict, stdout
+// With --opt the output is the source of a packaged option dictionary
+// (kemcompile opt): readings as headwords, the kanji forms as notations.
 // The counts of written and skipped entries go to stderr.
 #include <cstdio>
 #include <string>
@@ -11,8 +13,13 @@
 #include "kokuwa_compiler.h"
 
 int main(int argc, char **argv) {
+    const bool bOption = argc > 1 && std::string(argv[1]) == "--opt";
+    if (bOption) {
+        --argc;
+        ++argv;
+    }
     if (argc > 3) {
-        std::fputs("usage: edict2kks [EDICT [OUT]]\n", stderr);
+        std::fputs("usage: edict2kks [--opt] [EDICT [OUT]]\n", stderr);
         return 2;
     }
     const std::string in = argc > 1 ? argv[1] : "/usr/share/edict/edict";
@@ -23,7 +30,7 @@ int main(int argc, char **argv) {
     }
     std::string source;
     kemedict::EdictReport report;
-    kemedict::ImportEdict(text, source, report);
+    kemedict::ImportEdict(text, source, report, bOption);
     if (argc > 2) {
         std::string error;
         if (!kemc::WriteFileAtomically(argv[2], kemc::Bytes(source.begin(), source.end()), error)) {

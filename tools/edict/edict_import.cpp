@@ -24,7 +24,8 @@ bool EucToUtf8(iconv_t cd, std::string_view in, std::string &out) {
 
 } // namespace
 
-void ImportEdict(std::string_view eucText, std::string &source, EdictReport &report) {
+void ImportEdict(std::string_view eucText, std::string &source, EdictReport &report,
+                 bool bOption) {
     report = EdictReport{};
     source.clear();
     iconv_t cd = iconv_open("UTF-8", "EUC-JP");
@@ -60,6 +61,19 @@ void ImportEdict(std::string_view eucText, std::string &source, EdictReport &rep
             ++report.iNoGloss;
             continue;
         }
+        if (bOption) {
+            const std::string optLine = OptSourceLine(e);
+            kemc::OptEntry entry;
+            const kemc::OptReject why = kemc::ParseOptLine(optLine, entry);
+            if (why != kemc::OptReject::None) {
+                ++report.optRejected[static_cast<size_t>(why)];
+                continue;
+            }
+            source += optLine;
+            source += '\n';
+            ++report.iWritten;
+            continue;
+        }
         const std::string out = SourceLine(e);
         kemc::SourceEntry parsed;
         const kemc::Reject why = kemc::ParseSourceLine(out, parsed);
@@ -80,6 +94,11 @@ void PrintEdictReport(const EdictReport &r, std::FILE *to) {
     std::fprintf(to, "skipped, not EUC-JP: %zu\n", r.iBadEncoding);
     std::fprintf(to, "skipped, not an EDICT line: %zu\n", r.iMalformed);
     std::fprintf(to, "skipped, no gloss: %zu\n", r.iNoGloss);
+    for (size_t i = 1; i < kemc::kOptRejectCount; ++i) {
+        if (r.optRejected[i] != 0)
+            std::fprintf(to, "skipped, %s: %zu\n",
+                         kemc::OptRejectName(static_cast<kemc::OptReject>(i)), r.optRejected[i]);
+    }
     for (size_t i = 1; i < kemc::kRejectCount; ++i) {
         if (r.rejected[i] != 0)
             std::fprintf(to, "skipped, %s: %zu\n", kemc::RejectName(static_cast<kemc::Reject>(i)),

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "option_source.h"
 #include "reject_reason.h"
 
 namespace kemedict {
@@ -18,11 +19,15 @@ struct EdictReport {
     size_t iMalformed = 0;    // not in the EDICT layout
     size_t iNoGloss = 0;      // nothing left after the markers
     kemc::RejectCounts rejected{};  // the compiler's reasons
+    size_t optRejected[kemc::kOptRejectCount] = {}; // with bOption
 };
 
 // Converts text; the first line is EDICT's header entry and is skipped.
 // Every written line is one the compiler accepts.
-void ImportEdict(std::string_view eucText, std::string &source, EdictReport &report);
+// With bOption the lines are in the packaged option dictionary source
+// format (kemcompile opt) instead.
+void ImportEdict(std::string_view eucText, std::string &source, EdictReport &report,
+                 bool bOption = false);
 
 void PrintEdictReport(const EdictReport &report, std::FILE *to);
 

@@ -90,4 +90,22 @@ std::string SourceLine(const EdictEntry &e) {
            "\t\t" + gloss + '\t' + gloss;
 }
 
+std::string OptSourceLine(const EdictEntry &e) {
+    std::string gloss;
+    for (size_t i = 0; i < e.glosses.size(); ++i) {
+        if (i != 0)
+            gloss += "; ";
+        for (char c : e.glosses[i]) {
+            // '|' would start a new display line; controls break the format.
+            if (c == '|')
+                gloss += "\xEF\xBC\x8F"; // ／
+            else
+                gloss += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        }
+    }
+    const bool kanaOnly = e.reading.empty();
+    return (kanaOnly ? e.word : e.reading) + '\t' + (kanaOnly ? std::string() : e.word) +
+           '\t' + gloss;
+}
+
 } // namespace kemedict

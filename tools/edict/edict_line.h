@@ -29,6 +29,11 @@ std::string GlossText(const std::vector<std::string> &glosses);
 // reading the word is its own reading and notation.
 std::string SourceLine(const EdictEntry &e);
 
+// The packaged option dictionary source line: reading TAB notation TAB the
+// glosses joined with "; ". With no reading the word is its own reading and
+// has no notation.
+std::string OptSourceLine(const EdictEntry &e);
+
 } // namespace kemedict
 
 #endif

@@ -5,6 +5,8 @@
 //                                 text (README.md), every other one empty
 //   kemcompile kanwa SOURCE DIR   the kanji dictionary (kemdic02, kemdickp)
 //                                 into DIR, keeping a set already there
+//   kemcompile opt SOURCE FILE.opt a packaged option dictionary from a
+//                                 source text (option_source.h)
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -14,13 +16,15 @@
 #include "dic_set.h"
 #include "kanwa_compiler.h"
 #include "kokuwa_compiler.h"
+#include "option_writer.h"
 
 namespace {
 
 int Usage() {
     std::fputs("usage: kemcompile empty-set DIR\n"
                "       kemcompile kokuwa SOURCE DIR\n"
-               "       kemcompile kanwa SOURCE DIR\n",
+               "       kemcompile kanwa SOURCE DIR\n"
+               "       kemcompile opt SOURCE FILE.opt\n",
                stderr);
     return 2;
 }
@@ -75,6 +79,18 @@ int main(int argc, char **argv) {
             return Fail(error);
         kemc::PrintKanwaReport(report, stdout);
         std::printf("wrote the kanji dictionary to %s\n", dir.c_str());
+        return 0;
+    }
+    if (cmd == "opt" && argc == 4) {
+        std::string text;
+        if (!kemc::ReadWholeFile(argv[2], text))
+            return Fail(std::string("cannot read ") + argv[2]);
+        kemc::OptReport report;
+        std::string error;
+        if (!kemc::CompileOption(text, argv[3], report, error))
+            return Fail(error);
+        kemc::PrintOptReport(report, stdout);
+        std::printf("wrote %s\n", argv[3]);
         return 0;
     }
     return Usage();

@@ -9,6 +9,9 @@ std::vector<SourceEntry> ParseSource(std::string_view text, KokuWaReport &report
     std::vector<SourceEntry> entries;
     size_t iLine = 0;
     size_t start = 0;
+    // Editors on some systems start UTF-8 files with a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        start = 3;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
@@ -72,6 +75,9 @@ void PrintKokuWaReport(const KokuWaReport &r, std::FILE *to) {
     }
     if (r.iDroppedDerived != 0)
         std::fprintf(to, "derived notations dropped (no Waei meaning): %zu\n", r.iDroppedDerived);
+    // The engine finds the first Waei headword by scanning Wd for one.
+    if (r.counts.iHeadwords != 0 && r.counts.iWaei == 0)
+        std::fprintf(to, "warning: no headword has a Waei meaning\n");
     if (r.iRepeatForms != 0)
         std::fprintf(to, "notations added with 々 written out: %zu\n", r.iRepeatForms);
 }

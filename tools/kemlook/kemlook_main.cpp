@@ -8,6 +8,7 @@
 #include "kemdll.h"
 #include "kokuwa_cmd.h"
 #include "look_args.h"
+#include "option_cmd.h"
 #include "status.h"
 
 namespace {
@@ -16,6 +17,7 @@ const char kUsage[] =
     "usage: kemlook --dir DIR --status\n"
     "       kemlook --dir DIR --dic koku|waei [options] WORD\n"
     "       kemlook --dir DIR --dic kanji [KANJI | --code C | conditions] [options]\n"
+    "       kemlook --dir DIR --optN FILE --dic optN [options] WORD   (N = 1-4)\n"
     "\n"
     "  --status        which dictionary files open, their stamps and areas\n"
     "  --dic koku      the Japanese dictionary; waei: Japanese-English\n"
@@ -27,6 +29,11 @@ const char kUsage[] =
     "  --list N        a list page of N lines (1-10) from the entry\n"
     "  --same          with --list: only entries of the same word\n"
     "  --full-width    English letters and digits full width\n"
+    "  --optN FILE     option dictionary N (.usr or .opt) in DIR\n"
+    "  --history       option dictionaries: find the entry again by its history\n"
+    "  --pages N       with --list: show N pages\n"
+    "  --skip next|prev  with --list: jump to the next or previous initial\n"
+    "  --select K      with --list: load line K\n"
     "\n"
     "  --dic kanji     the kanji dictionary: a kanji, or --code HEX (JIS; with\n"
     "                  --sjis Shift-JIS, with --kuten four kuten digits), or up\n"
@@ -60,6 +67,10 @@ int main(int argc, char **argv) {
 
     KEMFHDL fh;
     std::memset(&fh, 0, sizeof fh);
+    if (!SetOptionNames(args, fh)) {
+        std::fputs("kemlook: an option dictionary name is too long\n", stderr);
+        return 2;
+    }
     OpenKemdic(&fh, args.dir.c_str()); // what failed shows in the handles
     int status;
     if (args.dic == "koku" || args.dic == "waei") {
@@ -75,6 +86,13 @@ int main(int argc, char **argv) {
             status = 2;
         } else {
             status = RunKanji(args, fh, stdout);
+        }
+    } else if (int n = OptionNumber(args.dic); n != 0) {
+        if (fh.hKemOption[n - 1] == -1) {
+            std::fputs("kemlook: that option dictionary is not available (see --optN)\n", stderr);
+            status = 2;
+        } else {
+            status = RunOption(args, fh, stdout);
         }
     } else {
         std::fprintf(stderr, "kemlook: unknown dictionary '%s'\n%s", args.dic.c_str(), kUsage);

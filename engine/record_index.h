@@ -1,0 +1,41 @@
+// Record offsets of the variable-length sorted areas of the headword file
+// (Wd, Wdh), built once per open file on first use, so that searches can
+// find their starting record by bisection instead of a long forward scan.
+//
+// The searches still run the steps the format was designed for (index,
+// first-character tables) wherever those decide a result; the offsets only
+// shorten the scan to the first record that does not sort before the word,
+// which is where the scan would have stopped. With bKemLinearScans set, or
+// when an area cannot be walked, the plain scans run instead.
+#ifndef KEM_ENGINE_RECORD_INDEX_H
+#define KEM_ENGINE_RECORD_INDEX_H
+
+#include <vector>
+
+#include "kemwsub.h"
+
+extern bool bKemLinearScans;
+
+// Offsets of every record of AREA_WD or AREA_WDH followed by the offset of
+// the end marker; nullptr when the area is corrupt or the scans are linear.
+const std::vector<LONG> *AreaRecords(LONG nArea, LPKEMFHDL lpFH);
+
+// First index in [lo, hi) for which bBefore(i) is false (the predicate must
+// be true on a prefix of the range), hi when there is none. bBefore returns
+// -1 for a read error, which ends the search with -1.
+template <typename Before>
+LONG FirstNotBefore(LONG lo, LONG hi, Before bBefore) {
+    while (lo < hi) {
+        LONG mid = lo + (hi - lo) / 2;
+        LONG b = bBefore(mid);
+        if (b < 0)
+            return -1;
+        if (b)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+#endif
