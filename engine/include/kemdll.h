@@ -125,6 +125,52 @@ typedef struct tagLISTDATA {
     char aszBuf[10][42];
 } LISTDATA, *LPLDATA;
 
+// ---- Kanwa (kanji) -------------------------------------------------------
+
+// Up to four search conditions and what a condition search found.
+typedef struct tagJOKEN {
+    char szBuf1[50];        // condition texts as typed; rewritten full width
+    char szBuf2[50];
+    char szBuf3[50];
+    char szBuf4[50];
+    char szBusyuBuf[100];   // candidate radical glyphs (at most 49), NUL-ended
+    char szKanjiBuf[3500];  // candidate kanji, Shift-JIS pairs, no terminator
+    LONG nJoken1;           // kind: 1 component, 2 radical, 3 total strokes,
+    LONG nJoken2;           // 4 reading; condition 1 only: 5 kanji, 6 JIS,
+    LONG nJoken3;           // 7 Shift-JIS, 8 kuten
+    LONG nJoken4;
+    LONG iBusyuCnt;         // radicals in szBusyuBuf (0: identified directly)
+    LONG iKanjiCnt;         // kanji in szKanjiBuf
+    LONG iBusyuNoBuf[50];   // radical number of each glyph in szBusyuBuf
+    BYTE aSelBusyu[2];      // the radical glyph chosen (or identified)
+} JOKEN, *LPJOKEN;
+
+// Where one condition's candidate list lies in the dictionary.
+typedef struct tagKOUHODATA {
+    LONG nFileHandle;       // area number holding the list
+    LONG iKanjiCnt;         // entries in the list
+    LONG lIdxOffset;        // offset of the first entry in that area
+} KOUHODATA, *LPKOUHODATA;
+
+// One kanji entry and the navigation around it.
+typedef struct tagKDATA {
+    LONG nModeFlg;          // 0 search, 1 search after a radical choice,
+                            // 2 entry of aOyaji, 3 previous, 4 next,
+                            // 5 next variant, 6 history
+    BYTE aOyaji[2];         // the kanji shown, Shift-JIS
+    BYTE aItaijiTbl[20];    // JIS codes, high byte first: the entry's own
+                            // kanji, then its variants
+    LONG iItaijiCnt;        // variants (0-7)
+    LONG iItaijiNo;         // element of aItaijiTbl shown
+    LONG nPageFlg;          // 2: a previous character exists; 1: a next one
+    LONG nKokuJukugo;       // 1: a Kokugo word begins with it; 2: one ends
+    LONG nWaeiJukugo;       // the same for Waei
+    char szJis[10];         // four full-width hexadecimal digits
+    char szShiftJis[10];
+    char szKuten[10];       // four full-width decimal digits
+    char szImiBuf[2402];    // entry text
+    BYTE aHistory[256];     // byte 0 = 4, bytes 1-2 = the kanji, byte 3 = 0
+} KDATA, *LPKDATA;
 // One search state of an option dictionary (user ".usr" or packaged
 // ".opt"), kept across calls like JDATA.
 typedef struct tagODATA {
@@ -157,6 +203,13 @@ KEMAPI LONG CloseKemdic(LPKEMFHDL lpFH);
 KEMAPI LONG SrchKokuWa(LPJDATA lpJD, LPKEMFHDL lpFH);
 // Builds or pages a list of Japanese headwords, or loads a selected line.
 KEMAPI LONG ListKokuWa(LPJDATA lpJD, LPLDATA lpLIST, LPKEMFHDL lpFH);
+
+// Kanji search by conditions or code, entry data, stepping, variants and
+// history, by lpKD->nModeFlg.
+KEMAPI LONG SrchKanwa(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH);
+// Writes the glyphs of all radicals (at most 300) into a buffer of 601 bytes;
+// returns their number, or -1 on a read error.
+KEMAPI LONG SetBusyu(LPSTR lpszBuf, LPKEMFHDL lpFH);
 
 // Tells whether lpszPath is a usable option dictionary: 1 a user dictionary
 // (".usr"), 2 a packaged dictionary (".opt"), -1 cannot be opened, -2 cannot

@@ -3,6 +3,8 @@
 //   kemcompile empty-set DIR      a dictionary set that holds no entries
 //   kemcompile kokuwa SOURCE DIR  the Japanese dictionaries from a source
 //                                 text (README.md), every other one empty
+//   kemcompile kanwa SOURCE DIR   the kanji dictionary (kemdic02, kemdickp)
+//                                 into DIR, keeping a set already there
 //   kemcompile opt SOURCE FILE.opt a packaged option dictionary from a
 //                                 source text (option_source.h)
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "dic_set.h"
+#include "kanwa_compiler.h"
 #include "kokuwa_compiler.h"
 #include "option_writer.h"
 
@@ -20,6 +23,7 @@ namespace {
 int Usage() {
     std::fputs("usage: kemcompile empty-set DIR\n"
                "       kemcompile kokuwa SOURCE DIR\n"
+               "       kemcompile kanwa SOURCE DIR\n"
                "       kemcompile opt SOURCE FILE.opt\n",
                stderr);
     return 2;
@@ -59,6 +63,22 @@ int main(int argc, char **argv) {
             return Fail(error);
         kemc::PrintKokuWaReport(report, stdout);
         std::printf("wrote the dictionary set to %s\n", dir.c_str());
+        return 0;
+    }
+    if (cmd == "kanwa" && argc == 4) {
+        std::string text;
+        if (!kemc::ReadWholeFile(argv[2], text))
+            return Fail(std::string("cannot read ") + argv[2]);
+        const std::string dir = argv[3];
+        mkdir(dir.c_str(), 0755);
+        kemc::DicSet set;
+        kemc::KanwaReport report;
+        std::string error;
+        if (!kemc::CompileKanwa(text, set, report, error) ||
+            !kemc::WriteKanwaFiles(dir, set, error))
+            return Fail(error);
+        kemc::PrintKanwaReport(report, stdout);
+        std::printf("wrote the kanji dictionary to %s\n", dir.c_str());
         return 0;
     }
     if (cmd == "opt" && argc == 4) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "kanji_cmd.h"
 #include "kemdll.h"
 #include "kokuwa_cmd.h"
 #include "look_args.h"
@@ -15,6 +16,7 @@ namespace {
 const char kUsage[] =
     "usage: kemlook --dir DIR --status\n"
     "       kemlook --dir DIR --dic koku|waei [options] WORD\n"
+    "       kemlook --dir DIR --dic kanji [KANJI | --code C | conditions] [options]\n"
     "       kemlook --dir DIR --optN FILE --dic optN [options] WORD   (N = 1-4)\n"
     "\n"
     "  --status        which dictionary files open, their stamps and areas\n"
@@ -32,6 +34,13 @@ const char kUsage[] =
     "  --pages N       with --list: show N pages\n"
     "  --skip next|prev  with --list: jump to the next or previous initial\n"
     "  --select K      with --list: load line K\n"
+    "\n"
+    "  --dic kanji     the kanji dictionary: a kanji, or --code HEX (JIS; with\n"
+    "                  --sjis Shift-JIS, with --kuten four kuten digits), or up\n"
+    "                  to four of --part, --radical, --strokes, --reading\n"
+    "  --pick N        the N-th radical candidate; --entry N: N-th kanji\n"
+    "  --next/--prev N step through the JIS table; --variants cycles variants\n"
+    "  --palette       every radical\n"
     "\n"
     "A word with kanji is searched by its written form, one in kana by its\n"
     "reading. Exit status: 0 found, 1 not found, 2 error.\n";
@@ -70,6 +79,13 @@ int main(int argc, char **argv) {
             status = 2;
         } else {
             status = RunKokuWa(args, fh, stdout);
+        }
+    } else if (args.dic == "kanji") {
+        if (fh.hKemdic02 == -1) {
+            std::fputs("kemlook: that dictionary is not available here (see --status)\n", stderr);
+            status = 2;
+        } else {
+            status = RunKanji(args, fh, stdout);
         }
     } else if (int n = OptionNumber(args.dic); n != 0) {
         if (fh.hKemOption[n - 1] == -1) {

@@ -8,7 +8,8 @@ namespace {
 const std::set<std::string> kValued = {"--dir", "--dic", "--next", "--prev", "--list",
                                        "--opt1", "--opt2", "--opt3", "--opt4",
                                        "--strokes", "--reading", "--radical", "--part",
-                                       "--code", "--pages", "--skip", "--select"};
+                                       "--code", "--pages", "--skip", "--select",
+                                       "--pick", "--entry"};
 
 } // namespace
 
