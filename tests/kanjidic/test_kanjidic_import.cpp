@@ -138,3 +138,15 @@ TEST(KanjidicImport, RealLinesBecomeASearchableDictionary) {
     EXPECT_EQ(LONG{kd.iItaijiCnt}, 2);
     CloseKemdic(&fh);
 }
+
+TEST(KanjidicImport, KozatohenIsRadical77) {
+    // The engine names radical 77 "…・こざとへん": that must be 阜, not 止.
+    struct Case { int classical, dic; };
+    const Case cases[] = {{170, 77}, {77, 170}, {1, 1}, {214, 214}, {39, 39}};
+    for (const Case &c : cases)
+        EXPECT_EQ(kanjidic::DicRadical(c.classical), c.dic) << c.classical;
+    kanjidic::Report report;
+    const std::string src = kanjidic::ToKanwaSource("", report);
+    EXPECT_NE(src.find("radical\t77\t阜\t8\tおか こざとへん\n"), std::string::npos);
+    EXPECT_NE(src.find("radical\t170\t止\t4\t"), std::string::npos);
+}

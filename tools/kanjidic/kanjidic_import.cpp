@@ -67,6 +67,13 @@ std::string JisToUtf8(uint16_t wJis) {
     return ok ? s : std::string();
 }
 
+// The dictionary's radical numbers follow KANJIDIC's classical order except
+// that 阜 (こざとへん, classical 170) and 止 (classical 77) trade places: the
+// engine shows radical 77 with "・こざとへん" after its name.
+int DicRadical(int classical) {
+    return classical == 170 ? 77 : classical == 77 ? 170 : classical;
+}
+
 std::string ToKanwaSource(std::string_view eucText, Report &report) {
     report = Report{};
     std::string out =
@@ -75,7 +82,7 @@ std::string ToKanwaSource(std::string_view eucText, Report &report) {
         "# component, read by the radical's names.\n";
     for (int r = 1; r <= 214; ++r) {
         const RadicalInfo &ri = kRadicals[r - 1];
-        out += "radical\t" + std::to_string(r) + "\t" + ri.glyph + "\t" +
+        out += "radical\t" + std::to_string(DicRadical(r)) + "\t" + ri.glyph + "\t" +
                std::to_string(ri.iStrokes) + "\t" + ri.names + "\n";
     }
     for (int r = 1; r <= 214; ++r) {
@@ -110,7 +117,7 @@ std::string ToKanwaSource(std::string_view eucText, Report &report) {
         }
         report.iVariants += n;
         ++report.iKanji;
-        out += "kanji\t" + e.kanji + "\t" + std::to_string(e.iRadical) + "\t" +
+        out += "kanji\t" + e.kanji + "\t" + std::to_string(DicRadical(e.iRadical)) + "\t" +
                std::to_string(e.iStrokes) + "\t" + KindOf(e.iGrade) + "\t" +
                JoinWords(e.readings, " ") + "\t" + JoinWords(e.nanori, " ") + "\t" +
                PlainText(JoinWords(e.meanings, "; ")) + "\t" + variants + "\t" +

@@ -43,6 +43,9 @@ struct Report {
 // The whole KANJIDIC text (EUC-JP) to compiler source (UTF-8).
 std::string ToKanwaSource(std::string_view eucText, Report &report);
 
+// The radical number the dictionary uses for a classical one.
+int DicRadical(int classical);
+
 // UTF-8 of a JIS X 0208 code; empty when there is none.
 std::string JisToUtf8(uint16_t wJis);
 
