@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "t1kokugo.h"
+#include "t3eiwa.h"
 #include "t4eijuku.h"
 
 namespace {
@@ -29,7 +30,9 @@ LONG T43IGet(LPEISDATA lpEIS, LPEIDATA lpEID, LPKEMFHDL lpFH) {
         put(b, 2);
     };
     p[0] = '\0';
-    const LONG iCnt = lpEIS->iAndCnt < kEijukuMaxAnd ? lpEIS->iAndCnt : kEijukuMaxAnd;
+    LONG iCnt = lpEIS->iAndCnt; // a copy: the record is packed
+    if (iCnt > kEijukuMaxAnd)
+        iCnt = kEijukuMaxAnd;
     for (LONG k = 0; k < iCnt && !bFull; ++k) {
         unsigned char rec[256];
         const LONG lAt = lpEIS->lAndOffset[k];
@@ -53,18 +56,23 @@ LONG T43IGet(LPEISDATA lpEIS, LPEIDATA lpEID, LPKEMFHDL lpFH) {
                 break;
             }
             WORD a = lpEID->nEngSizeFlg == 1 ? CnvC2Asc(c) : 0xFFFF;
-            if (a != 0xFFFF) {
+            if (a == 0xFFFF)
+                a = CnvC2SJ(c);
+            // A one-byte character goes in alone: no NUL inside the text.
+            if (a > 0xFF) {
+                putWord(a);
+            } else if (a != 0) {
                 char b = static_cast<char>(a);
                 put(&b, 1);
-            } else {
-                putWord(CnvC2SJ(c));
             }
         }
         // The meaning, in the meaning-text code.
         while (i < iLen) {
             const BYTE c = rec[i++];
             char piece[4];
-            LONG w = T11731CdChange(c, piece, lpEID->nEngSizeFlg, AREA_EKAN, lpFH);
+            LONG w = T3CdChange(c, piece, lpEID->nEngSizeFlg, AREA_EKAN, lpFH);
+            if (w < 0)
+                continue;
             if (w > 0) {
                 put(piece, w);
                 continue;

@@ -101,13 +101,14 @@ void PutAccent(Out &out, WORD wAccent) {
 }
 
 // A single-byte code through the shared meaning-code conversion; returns
-// whether it wrote anything (nothing: the first byte of a pair).
+// whether the byte was taken (not: the first byte of a pair).
 bool PutSingle(Out &out, BYTE b, LPEDATA lpED, LPKEMFHDL lpFH) {
     char piece[4];
-    LONG n = T11731CdChange(b, piece, lpED->nEngSizeFlg, AREA_EEIG, lpFH);
-    if (n <= 0)
+    LONG n = T3CdChange(b, piece, lpED->nEngSizeFlg, AREA_EEIG, lpFH);
+    if (n == 0)
         return false;
-    out.Put(piece, n);
+    if (n > 0)
+        out.Put(piece, n);
     return true;
 }
 

@@ -110,7 +110,9 @@ LONG T3612GetImi(LONG lOffset, LPSTR lpszBuf, LONG nESize, LPKEMFHDL lpFH) {
             continue;
         }
         char piece[4];
-        LONG w = T11731CdChange(c, piece, nESize, AREA_EEIG, lpFH);
+        LONG w = T3CdChange(c, piece, nESize, AREA_EEIG, lpFH);
+        if (w < 0)
+            continue;
         if (w > 0) {
             std::memcpy(lpszBuf + n, piece, static_cast<size_t>(w));
             n += w;

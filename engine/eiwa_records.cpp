@@ -97,3 +97,14 @@ void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH) {
     eid.szSrchBuf[sizeof lpED->szMBuf - 1] = '\0';
     lpED->nEijukugoFlg = SrchEijukugo(&eid, lpFH) >= 1 ? 1 : 0;
 }
+
+LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lpFH) {
+    LONG n = T11731CdChange(byCode, lpszBuf, nSize, nFile, lpFH);
+    LONG out = 0;
+    for (LONG i = 0; i < n; ++i)
+        if (lpszBuf[i] != '\0')
+            lpszBuf[out++] = lpszBuf[i];
+    // A code that converts to nothing but NULs still consumed its byte;
+    // report it as no output rather than as a lead byte.
+    return n > 0 && out == 0 ? -1 : out;
+}

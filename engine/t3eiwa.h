@@ -33,6 +33,10 @@ LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH);
 // The normalised C-code form of szSrchBuf (reversed when bReverse), in a
 // buffer of at least kEiwaMaxWord + 2 bytes; szSrchBuf is widened in place.
 void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse);
+// The shared single-byte meaning-code conversion without NUL bytes: a code
+// whose character is a single byte comes back as that byte alone, so no
+// dictionary byte can end a display text early.
+LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lpFH);
 // Idiom check on the headword in szMBuf into nEijukugoFlg.
 void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH);
 // nPageFlg from the neighbours of lPresent; -1 on a read error.

@@ -1,6 +1,8 @@
 // Entry bodies rendered into the meaning, example and inflection texts:
 // body bytes written by hand, expected text written by hand.
 #include <cstring>
+#include <random>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -112,15 +114,25 @@ TEST(EiwaRender, ExamplesAndInflections) {
 // after it keep their filler.
 TEST(EiwaRender, NoBufferIsOverrun) {
     struct Flood {
-        const char *what;
+        std::string what;
         std::string body;
-    } cases[] = {
+    };
+    std::vector<Flood> cases = {
         {"meaning", std::string(972, '\xED')},
         {"runaway example block", "\x02" + std::string(971, '\xED')},
         {"inflections", "\xFF" + std::string(971, '\xED')},
         {"numbers", "a" + [] { std::string s; for (int i = 0; i < 485; ++i) s += "\x81\x5F"; return s; }()},
         {"marks", [] { std::string s; for (int i = 0; i < 486; ++i) s += "\xEB\xC9"; return s; }()},
     };
+    // Bodies of random bytes: unknown private codes, stray block bytes,
+    // pairs cut at the end.
+    std::mt19937 rng(972);
+    for (int n = 0; n < 300; ++n) {
+        std::string body(rng() % 973, '\0');
+        for (char &c : body)
+            c = static_cast<char>(rng() & 0xFF);
+        cases.push_back({"random body " + std::to_string(n), body});
+    }
     for (const Flood &c : cases) {
         EDATA ed;
         std::memset(&ed, 0x55, sizeof ed);

@@ -65,6 +65,20 @@ TEST(EiwaSearch, SearchWordIsWidenedAndCutAtFiftyCharacters) {
     EXPECT_EQ(Head(big), "apple");
 }
 
+// 46 full-width letters would need 93 bytes: the headword is cut to whole
+// characters within szMBuf, and the history record holds it.
+TEST(EiwaSearch, LongestHeadwordFitsItsBuffer) {
+    const std::string head(46, 'q');
+    EiwaSet set("E\t" + head + "\tx\n");
+    EDATA wide = set.Request(0, 0, head, 0);
+    ASSERT_EQ(set.Search(wide), 1);
+    EXPECT_EQ(std::strlen(wide.szMBuf), 90u);
+    EXPECT_EQ(std::strlen(reinterpret_cast<char *>(wide.aHistory + 1)), 90u);
+    EDATA narrow = set.Request(0, 0, head, 1);
+    ASSERT_EQ(set.Search(narrow), 1);
+    EXPECT_EQ(std::string(narrow.szMBuf), head);
+}
+
 TEST(EiwaSearch, PageFlagsAndIdiomFlag) {
     EiwaSet set;
     struct Case {
