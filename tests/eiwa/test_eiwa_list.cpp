@@ -57,6 +57,30 @@ TEST(EiwaList, HomographsWithTheirMeanings) {
     EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), -1);
 }
 
+// One line a page: the homograph pages stop at the word's own entries.
+TEST(EiwaList, HomographPagesStayOnTheWord) {
+    EiwaSet set;
+    EDATA ed = set.Request(0, 0, "school");
+    ASSERT_EQ(set.Search(ed), 1);
+    LISTDATA l = List(-1, 0, 1);
+    ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
+    const LONG first = l.alOffset[0];
+    EXPECT_EQ(l.nPageFlg, 1); // "nation" before it is another word
+    l.nModeFlg = -3;
+    ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
+    EXPECT_EQ(l.nPageFlg, 3);
+    ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
+    EXPECT_NE(std::string(l.aszBuf[0]).find(ToSj("群れ")), std::string::npos);
+    EXPECT_EQ(l.nPageFlg, 2); // "station" after it is another word
+    EXPECT_EQ(l.alOffset[1], -1);
+    EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), -3);
+    l.nModeFlg = -2;
+    ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
+    ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
+    EXPECT_EQ(l.alOffset[0], first);
+    EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), -2);
+}
+
 TEST(EiwaList, NoHomographListForASingleEntryOrInReverse) {
     EiwaSet set;
     EDATA ed = set.Request(0, 0, "apple");
