@@ -128,7 +128,9 @@ LONG T11731CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile,
     if (CheckCode(byCode, 0) == 1)
         return 0;
     (void)lpFH;
-    if (nFile == AREA_WAEI && nSize == 1 && byCode >= 0x20 && byCode <= 0x7E) {
+    // The English dictionaries share the half-width option of Waei.
+    const bool bLatin = nFile == AREA_WAEI || nFile == AREA_EEIG || nFile == AREA_EKAN;
+    if (bLatin && nSize == 1 && byCode >= 0x20 && byCode <= 0x7E) {
         lpszBuf[0] = static_cast<char>(byCode);
         return 1;
     }

@@ -171,6 +171,45 @@ typedef struct tagKDATA {
     char szImiBuf[2402];    // entry text
     BYTE aHistory[256];     // byte 0 = 4, bytes 1-2 = the kanji, byte 3 = 0
 } KDATA, *LPKDATA;
+
+// One English-Japanese search state, kept across calls like JDATA.
+typedef struct tagEDATA {
+    LONG nModeFlg;     // 0 search, 1 previous, 2 next, 3 entry of aHistory
+    LONG nDirectFlg;   // 0 forward (word start), 1 reverse (word end)
+    LONG nEngSizeFlg;  // 1: Latin letters and digits half width
+    LONG nPageFlg;     // 2: a previous entry exists; 1: a next entry exists
+    LONG nEijukugoFlg; // 1: some idiom contains the headword shown
+    LONG lPresent;     // entry record (forward) or reverse-table slot
+    LONG lTopEiwa;     // the step to the previous entry stops here
+    char szSrchBuf[102];
+    char szMBuf[92];      // headword
+    char szIBuf[902];     // meanings
+    char szHenkaBuf[242]; // inflected forms
+    char szReibunBuf[562]; // example sentences
+    BYTE aHistory[256];
+} EDATA, *LPEDATA;
+
+// An English idiom request: up to three words, all of which the idioms
+// found contain.
+typedef struct tagEIDATA {
+    LONG nModeFlg;    // 0 search, 1 check only, 2 search the aHistory words
+    LONG nEngSizeFlg; // 1: Latin letters and digits half width
+    char szSrchBuf[102];
+    char szIdiomBuf[17202];
+    BYTE aHistory[256];
+} EIDATA, *LPEIDATA;
+
+// Work record of one idiom search: the words and their idiom lists.
+typedef struct tagEIJUKUSRCH {
+    char szTango1Buf[22];
+    char szTango2Buf[22];
+    char szTango3Buf[22];
+    LONG iKouhoCnt[3];
+    LONG iAndCnt;
+    LONG lOffset[3];
+    LONG lAndOffset[255];
+} EIJUKUSRCH, *LPEISDATA;
+
 // One search state of an option dictionary (user ".usr" or packaged
 // ".opt"), kept across calls like JDATA.
 typedef struct tagODATA {
@@ -210,6 +249,13 @@ KEMAPI LONG SrchKanwa(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH);
 // Writes the glyphs of all radicals (at most 300) into a buffer of 601 bytes;
 // returns their number, or -1 on a read error.
 KEMAPI LONG SetBusyu(LPSTR lpszBuf, LPKEMFHDL lpFH);
+
+// Searches, steps or replays history in the English-Japanese dictionary.
+KEMAPI LONG SrchEiwa(LPEDATA lpED, LPKEMFHDL lpFH);
+// Builds or pages a list of English headwords, or loads a selected line.
+KEMAPI LONG ListEiwa(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH);
+// Finds the English idioms that contain every word of the request.
+KEMAPI LONG SrchEijukugo(LPEIDATA lpEID, LPKEMFHDL lpFH);
 
 // Tells whether lpszPath is a usable option dictionary: 1 a user dictionary
 // (".usr"), 2 a packaged dictionary (".opt"), -1 cannot be opened, -2 cannot

@@ -7,6 +7,9 @@
 //                                 into DIR, keeping a set already there
 //   kemcompile opt SOURCE FILE.opt a packaged option dictionary from a
 //                                 source text (option_source.h)
+//   kemcompile eiwa SOURCE DIR    the English-Japanese file kemdic05 from a
+//                                 source text (eiwa_source.h); the other
+//                                 files of the set in DIR are kept
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "dic_set.h"
+#include "eiwa_areas.h"
 #include "kanwa_compiler.h"
 #include "kokuwa_compiler.h"
 #include "option_writer.h"
@@ -24,7 +28,8 @@ int Usage() {
     std::fputs("usage: kemcompile empty-set DIR\n"
                "       kemcompile kokuwa SOURCE DIR\n"
                "       kemcompile kanwa SOURCE DIR\n"
-               "       kemcompile opt SOURCE FILE.opt\n",
+               "       kemcompile opt SOURCE FILE.opt\n"
+               "       kemcompile eiwa SOURCE DIR\n",
                stderr);
     return 2;
 }
@@ -91,6 +96,19 @@ int main(int argc, char **argv) {
             return Fail(error);
         kemc::PrintOptReport(report, stdout);
         std::printf("wrote %s\n", argv[3]);
+        return 0;
+    }
+    if (cmd == "eiwa" && argc == 4) {
+        std::string text;
+        if (!kemc::ReadWholeFile(argv[2], text))
+            return Fail(std::string("cannot read ") + argv[2]);
+        kemc::EiwaSource src;
+        kemc::EiwaCounts counts;
+        std::string error;
+        if (!kemc::CompileEiwa(text, argv[3], src, counts, error))
+            return Fail(error);
+        kemc::PrintEiwaReport(src, counts, stdout);
+        std::printf("wrote kemdic05 to %s\n", argv[3]);
         return 0;
     }
     return Usage();

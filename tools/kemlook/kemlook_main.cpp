@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "eiwa_cmd.h"
 #include "kanji_cmd.h"
 #include "kemdll.h"
 #include "kokuwa_cmd.h"
@@ -18,9 +19,13 @@ const char kUsage[] =
     "       kemlook --dir DIR --dic koku|waei [options] WORD\n"
     "       kemlook --dir DIR --dic kanji [KANJI | --code C | conditions] [options]\n"
     "       kemlook --dir DIR --optN FILE --dic optN [options] WORD   (N = 1-4)\n"
+    "       kemlook --dir DIR --dic eiwa [options] WORD\n"
+    "       kemlook --dir DIR --dic idiom [--check] WORD [WORD [WORD]]\n"
     "\n"
     "  --status        which dictionary files open, their stamps and areas\n"
     "  --dic koku      the Japanese dictionary; waei: Japanese-English\n"
+    "  --dic eiwa      English-Japanese (derived forms found too); idiom: idioms\n"
+    "                  holding every word given (--check: only whether any)\n"
     "  --reverse       match the end of the word instead of its start\n"
     "  --notation      search the written form only (no reading search)\n"
     "  --next N        step N entries forward after the search\n"
@@ -30,7 +35,8 @@ const char kUsage[] =
     "  --same          with --list: only entries of the same word\n"
     "  --full-width    English letters and digits full width\n"
     "  --optN FILE     option dictionary N (.usr or .opt) in DIR\n"
-    "  --history       option dictionaries: find the entry again by its history\n"
+    "  --history       option dictionaries and eiwa: find the entry again by its\n"
+    "                  history record\n"
     "  --pages N       with --list: show N pages\n"
     "  --skip next|prev  with --list: jump to the next or previous initial\n"
     "  --select K      with --list: load line K\n"
@@ -86,6 +92,13 @@ int main(int argc, char **argv) {
             status = 2;
         } else {
             status = RunKanji(args, fh, stdout);
+        }
+    } else if (args.dic == "eiwa" || args.dic == "idiom") {
+        if (fh.hKemdic05 == -1) {
+            std::fputs("kemlook: that dictionary is not available here (see --status)\n", stderr);
+            status = 2;
+        } else {
+            status = args.dic == "eiwa" ? RunEiwa(args, fh, stdout) : RunIdiom(args, fh, stdout);
         }
     } else if (int n = OptionNumber(args.dic); n != 0) {
         if (fh.hKemOption[n - 1] == -1) {

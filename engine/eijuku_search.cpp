@@ -1,0 +1,128 @@
+// The idiom search export: the words, each word's idiom list, the AND of
+// the lists and the result text.
+#include <cstring>
+
+#include "area_table.h"
+#include "t4eijuku.h"
+
+namespace {
+constexpr LONG kMaxWordRec = 50; // word bytes in an Ee3 record
+} // namespace
+
+LONG T412Idx3(LPCSTR lpszBuf, LONG *lpOffset, LONG *lpCnt, LPKEMFHDL lpFH) {
+    KEMAREA area;
+    if (!LookupArea(AREA_EE3, lpFH, &area))
+        return -1;
+    // Every step moves forward past a whole record inside the area.
+    for (LONG lAt = *lpOffset;;) {
+        unsigned char w = 0;
+        if (lAt < 0 || ReadAreaAt(AREA_EE3, lAt, &w, 1, lpFH) != 1)
+            return -1;
+        if (w == 0xFF)
+            return -2;
+        if (w < 1 || w > kMaxWordRec)
+            return -1;
+        unsigned char rec[kMaxWordRec + 2];
+        if (ReadAreaAt(AREA_EE3, lAt + 1, rec, w + 2, lpFH) != 1)
+            return -1;
+        char szWord[kMaxWordRec + 1];
+        CopyMem(szWord, reinterpret_cast<char *>(rec), w);
+        szWord[w] = '\0';
+        const LONG nCnt = (rec[w] << 8) | rec[w + 1];
+        const LONG lList = lAt + 1 + w + 2;
+        // A list that runs past its area is as bad as a failed read.
+        if (lList + 3 * nCnt > area.lSize)
+            return -1;
+        LONG nCmp = CmpStrE(lpszBuf, szWord, 2);
+        if (nCmp == 0) {
+            *lpOffset = lList;
+            *lpCnt = nCnt;
+            return 1;
+        }
+        if (nCmp == 1)
+            return -2;
+        lAt = lList + 3 * nCnt;
+    }
+}
+
+LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
+    if (T411TangoCut(lpEID, lpEIS) != 1)
+        return -3;
+    char *aWords[3] = {lpEIS->szTango1Buf, lpEIS->szTango2Buf, lpEIS->szTango3Buf};
+    bool bAny = false;
+    for (int k = 0; k < 3; ++k) {
+        lpEIS->iKouhoCnt[k] = 0;
+        lpEIS->lOffset[k] = 0;
+        char *w = aWords[k];
+        // 1.
+        CheckEnglish(w);
+        // 2.
+        LONG lIdx1 = 0;
+        LONG r = SrchIdx1(3, AREA_EE1, w, &lIdx1, lpFH);
+        if (r == -2)
+            return -1;
+        if (r != 1) {
+            if (w[0] != '\0')
+                return -2;
+            continue;
+        }
+        if (lIdx1 == 0xFFFF)
+            return -2;
+        // 3.
+        LONG lAt = 0;
+        if (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != 1 || lAt < 0)
+            return -1;
+        // 4.
+        LONG nCnt = 0;
+        r = T412Idx3(w, &lAt, &nCnt, lpFH);
+        if (r != 1)
+            return r;
+        // A word listed without idioms has none to offer.
+        if (nCnt == 0)
+            return -2;
+        lpEIS->lOffset[k] = lAt;
+        lpEIS->iKouhoCnt[k] = nCnt;
+        bAny = true;
+    }
+    // 5.
+    return bAny ? 1 : -3;
+}
+
+extern "C" KEMAPI LONG SrchEijukugo(LPEIDATA lpEID, LPKEMFHDL lpFH) {
+    if (!lpEID || !lpFH || lpEID->nModeFlg < 0 || lpEID->nModeFlg > 2)
+        return -1;
+    const LONG nMode = lpEID->nModeFlg;
+    // 1.
+    if (nMode == 2) {
+        size_t n = strnlen(reinterpret_cast<const char *>(lpEID->aHistory + 1),
+                           sizeof lpEID->szSrchBuf - 1);
+        std::memcpy(lpEID->szSrchBuf, lpEID->aHistory + 1, n);
+        lpEID->szSrchBuf[n] = '\0';
+    }
+    lpEID->szSrchBuf[sizeof lpEID->szSrchBuf - 1] = '\0';
+    EIJUKUSRCH eis;
+    std::memset(&eis, 0, sizeof eis);
+    LONG r = T41Search(lpEID, &eis, lpFH);
+    if (nMode == 2 && r == -2)
+        r = -4;
+    if (r != 1)
+        return r;
+    // 2.
+    r = T42Matching(nMode, &eis, lpFH);
+    if (nMode == 2 && r == -2)
+        r = -4;
+    if (r < 0)
+        return r;
+    // 3.
+    if (nMode == 1)
+        return 1;
+    // 4.
+    if (T43IGet(&eis, lpEID, lpFH) != 1)
+        return -1;
+    if (nMode == 0) {
+        std::memset(lpEID->aHistory, 0, sizeof lpEID->aHistory);
+        lpEID->aHistory[0] = 3;
+        std::memcpy(lpEID->aHistory + 1, lpEID->szSrchBuf, strnlen(lpEID->szSrchBuf, sizeof lpEID->szSrchBuf - 1));
+    }
+    return 1;
+}

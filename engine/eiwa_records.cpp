@@ -1,0 +1,110 @@
+// Reading the English-Japanese headword data: entry heads, headwords,
+// positions in either direction, and the normalised search word.
+#include <cstring>
+
+#include "area_table.h"
+#include "t1kokugo.h"
+#include "t3eiwa.h"
+
+LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH) {
+    unsigned char b[3] = {};
+    if (lOffset < 0 || ReadAreaAt(AREA_EEIG, lOffset, b, 1, lpFH) != 1)
+        return -1;
+    lpHead->bEnd = b[0] == 0xFF;
+    lpHead->nHead = 0;
+    lpHead->nBody = 0;
+    if (lpHead->bEnd)
+        return 1;
+    if (ReadAreaAt(AREA_EEIG, lOffset, b, 3, lpFH) != 1)
+        return -1;
+    lpHead->nHead = b[0];
+    lpHead->nBody = (b[1] << 8) | b[2];
+    // A head outside the format's limits, or a record that runs past the
+    // area, would send every later step astray: treat it as a bad read.
+    KEMAREA area;
+    if (lpHead->nHead < 1 || lpHead->nHead > kEiwaMaxHead || lpHead->nBody > kEiwaMaxBody ||
+        !LookupArea(AREA_EEIG, lpFH, &area) ||
+        lOffset + lpHead->nHead + lpHead->nBody + 5 > area.lSize)
+        return -1;
+    return 1;
+}
+
+LONG T3131MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH) {
+    EIWAHEAD head;
+    if (T31Head(lOffset, &head, lpFH) != 1)
+        return -1;
+    if (head.bEnd) {
+        lpszBuf[0] = static_cast<char>(0xFF);
+        lpszBuf[1] = '\0';
+        return 1;
+    }
+    if (ReadAreaAt(AREA_EEIG, lOffset + 3, lpszBuf, head.nHead, lpFH) != 1)
+        return -1;
+    lpszBuf[head.nHead] = '\0';
+    return 1;
+}
+
+LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH) {
+    if (lpED->nDirectFlg == 0) {
+        *lpOffset = lPos;
+        return 1;
+    }
+    LONG v = 0;
+    if (lPos < 0 || ReadBE(AREA_EGM3, lPos, 3, &v, lpFH) != 1 || (v >> 16) == 0xFF)
+        return -1;
+    *lpOffset = v;
+    return 1;
+}
+
+void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse) {
+    // 1. Full width, at most 50 characters, stored back for the caller.
+    char wide[2 * kEiwaMaxWord + 2];
+    CnvStrHan2Zen(wide, lpED->szSrchBuf, kEiwaMaxWord);
+    std::memcpy(lpED->szSrchBuf, wide, sizeof wide);
+    // 2-4. Dictionary code, reversed for the reverse search, English only.
+    char c[kEiwaMaxWord + 2];
+    CnvStrSJ2C(c, wide);
+    if (bReverse)
+        MoveRev(lpszCBuf, c, 1);
+    else
+        std::memcpy(lpszCBuf, c, sizeof c);
+    CheckEnglish(lpszCBuf);
+}
+
+LONG T3PageSet(LPEDATA lpED, LPKEMFHDL lpFH) {
+    LONG lDummy;
+    lpED->nPageFlg = 0;
+    LONG r = T321PrevCheck(lpED, lpFH, &lDummy);
+    if (r == -1)
+        return -1;
+    if (r == 1)
+        lpED->nPageFlg += 2;
+    r = T331NextCheck(lpED, lpFH, &lDummy);
+    if (r == -1)
+        return -1;
+    if (r == 1)
+        lpED->nPageFlg += 1;
+    return 1;
+}
+
+void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH) {
+    EIDATA eid;
+    std::memset(&eid, 0, sizeof eid);
+    eid.nModeFlg = 1;
+    eid.nEngSizeFlg = lpED->nEngSizeFlg;
+    static_assert(sizeof eid.szSrchBuf >= sizeof lpED->szMBuf);
+    std::memcpy(eid.szSrchBuf, lpED->szMBuf, sizeof lpED->szMBuf);
+    eid.szSrchBuf[sizeof lpED->szMBuf - 1] = '\0';
+    lpED->nEijukugoFlg = SrchEijukugo(&eid, lpFH) >= 1 ? 1 : 0;
+}
+
+LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lpFH) {
+    LONG n = T11731CdChange(byCode, lpszBuf, nSize, nFile, lpFH);
+    LONG out = 0;
+    for (LONG i = 0; i < n; ++i)
+        if (lpszBuf[i] != '\0')
+            lpszBuf[out++] = lpszBuf[i];
+    // A code that converts to nothing but NULs still consumed its byte;
+    // report it as no output rather than as a lead byte.
+    return n > 0 && out == 0 ? -1 : out;
+}
