@@ -10,6 +10,11 @@ cmake --build build -j"$(nproc)"
 mkdir -p out
 build/tools/edict/edict2kks /usr/share/edict/edict out/edict.kks
 build/tools/kemcompile/kemcompile kokuwa out/edict.kks out/dic
+# English-Japanese and idioms by inverting EDICT, kanji from KANJIDIC.
+build/tools/edict/edict2eiwa /usr/share/edict/edict out/eiwa.src
+build/tools/kemcompile/kemcompile eiwa out/eiwa.src out/dic
+build/tools/kanjidic/kanjidic2kanwa /usr/share/edict/kanjidic out/kanjidic.kanwa
+build/tools/kemcompile/kemcompile kanwa out/kanjidic.kanwa out/dic
 # The same words as a packaged option dictionary, for option slot 1.
 build/tools/edict/edict2kks --opt /usr/share/edict/edict out/edict-opt.txt
 build/tools/kemcompile/kemcompile opt out/edict-opt.txt out/dic/edict.opt
@@ -19,6 +24,11 @@ look() { echo "\$ kemlook $*"; build/tools/kemlook/kemlook --dir out/dic "$@" ||
 look --dic waei 学校
 look --dic koku がっこう --link
 look --dic koku --reverse こう --list 10
+look --dic eiwa school
+look --dic eiwa schools
+look --dic idiom take care
+look --dic kanji --reading まな.ぶ --entry 1 --next 1
+look --dic kanji --reading ガク --strokes 8 --entry 1
 look --opt1 edict.opt --dic opt1 いぬ
 look --opt1 edict.opt --dic opt1 犬
 
