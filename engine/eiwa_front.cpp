@@ -1,5 +1,6 @@
 // Forward English search: the headword scan from the index block, and the
 // derived-form table that catches inflected words.
+#include "record_index.h"
 #include "t1kokugo.h"
 #include "t3eiwa.h"
 
@@ -78,8 +79,21 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
     }
     // 3.
     LONG lStart = 0;
-    if (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0)
+    if (const std::vector<LONG> *recs = AreaRecords(AREA_EEIG, lpFH)) {
+        // Start right at the first headword that does not sort before the
+        // word, where the scan from the index block would stop.
+        LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
+            char szHead[kEiwaMaxHead + 1];
+            if (T3131MGet((*recs)[k], szHead, lpFH) != 1)
+                return -1;
+            return CmpStrE(szC, szHead, 1) == -1 ? 1 : 0;
+        });
+        if (i < 0)
+            return -1;
+        lStart = (*recs)[i];
+    } else if (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0) {
         return -1;
+    }
     // 4-5.
     r = T3111Dic(lStart, szC, lpED, lpFH);
     if (r == 1 || r == -1)

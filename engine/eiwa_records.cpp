@@ -1,5 +1,6 @@
 // Reading the English-Japanese headword data: entry heads, headwords,
 // positions in either direction, and the normalised search word.
+#include <cstddef>
 #include <cstring>
 
 #include "area_table.h"
@@ -88,8 +89,12 @@ LONG T3PageSet(LPEDATA lpED, LPKEMFHDL lpFH) {
 }
 
 void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH) {
+    // A check-only request reads the word and writes no text: clear just
+    // the head of the record, not its 17 KB of result buffer.
     EIDATA eid;
-    std::memset(&eid, 0, sizeof eid);
+    std::memset(&eid, 0, offsetof(EIDATA, szIdiomBuf));
+    eid.szIdiomBuf[0] = '\0';
+    eid.aHistory[0] = 0;
     eid.nModeFlg = 1;
     eid.nEngSizeFlg = lpED->nEngSizeFlg;
     static_assert(sizeof eid.szSrchBuf >= sizeof lpED->szMBuf);

@@ -19,6 +19,14 @@ bool Walk(LONG nArea, LPKEMFHDL lpFH, std::vector<LONG> &out) {
             return false;
         if (b == 0xFF)
             return true; // the last entry is the end marker
+        if (nArea == AREA_EEIG) {
+            // English entries: headword and body lengths, no closing length.
+            unsigned char h[3];
+            if (ReadAreaAt(nArea, at, h, 3, lpFH) != 1 || h[0] == 0)
+                return false;
+            at += h[0] + ((h[1] << 8) | h[2]) + 5;
+            continue;
+        }
         LONG len = nArea == AREA_WD ? b + 11 : (b & 0x7F);
         unsigned char tail = 0;
         if (len < 7 || ReadAreaAt(nArea, at + len - 1, &tail, 1, lpFH) != 1 || tail != len)
@@ -32,7 +40,8 @@ bool Walk(LONG nArea, LPKEMFHDL lpFH, std::vector<LONG> &out) {
 const std::vector<LONG> *AreaRecords(LONG nArea, LPKEMFHDL lpFH) {
     if (bKemLinearScans)
         return nullptr;
-    std::vector<LONG> *v = KemFileAreaIndex(lpFH->hDozure04, nArea);
+    std::vector<LONG> *v =
+        KemFileAreaIndex(nArea == AREA_EEIG ? lpFH->hKemdic05 : lpFH->hDozure04, nArea);
     if (!v)
         return nullptr;
     if (v->empty()) {

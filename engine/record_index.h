@@ -1,5 +1,5 @@
-// Record offsets of the variable-length sorted areas of the headword file
-// (Wd, Wdh), built once per open file on first use, so that searches can
+// Record offsets of the variable-length sorted areas (the Japanese Wd and
+// Wdh, the English Eeig), built once per open file on first use, so that searches can
 // find their starting record by bisection instead of a long forward scan.
 //
 // The searches still run the steps the format was designed for (index,
@@ -16,8 +16,9 @@
 
 extern bool bKemLinearScans;
 
-// Offsets of every record of AREA_WD or AREA_WDH followed by the offset of
-// the end marker; nullptr when the area is corrupt or the scans are linear.
+// Offsets of every record of AREA_WD, AREA_WDH or AREA_EEIG followed by the
+// offset of the end marker; nullptr when the area is corrupt or the scans
+// are linear.
 const std::vector<LONG> *AreaRecords(LONG nArea, LPKEMFHDL lpFH);
 
 // First index in [lo, hi) for which bBefore(i) is false (the predicate must

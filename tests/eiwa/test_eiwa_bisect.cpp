@@ -1,0 +1,47 @@
+// The forward English search starts by bisection; it must land exactly
+// where the scan from the index block does, with homographs, hyphens and
+// apostrophes in the way.
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "eiwa_fixture.h"
+#include "record_index.h"
+
+TEST(EiwaBisection, LandsWhereThePlainScanDoes) {
+    std::mt19937 rng(5);
+    const char *pieces[] = {"a", "b", "c", "ca", "re", "-", "'", "s", "t", "o"};
+    std::vector<std::string> words;
+    std::string src = "# kind\tword\tmeaning\n";
+    for (int i = 0; i < 1200; ++i) {
+        std::string w = "c";
+        for (size_t n = rng() % 6; n > 0; --n)
+            w += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+        if (w.back() == '-' || w.back() == '\'')
+            w += "e";
+        src += "E\t" + w + "\t{pos 1}語" + std::to_string(i) + "\n";
+        words.push_back(w);
+        words.push_back(w + "x");
+        words.push_back(w.substr(0, w.size() / 2 + 1));
+    }
+    words.push_back("zzz");
+    words.push_back("a");
+    kemtest::EiwaSet set(src);
+    // The fast path is really taken: the entry area can be walked.
+    ASSERT_NE(AreaRecords(AREA_EEIG, &set.fh), nullptr);
+    size_t found = 0;
+    for (const std::string &w : words) {
+        bKemLinearScans = true;
+        EDATA plain = set.Request(0, 0, w);
+        LONG rp = set.Search(plain);
+        bKemLinearScans = false;
+        EDATA fast = set.Request(0, 0, w);
+        LONG rf = set.Search(fast);
+        ASSERT_EQ(rp, rf) << w;
+        ASSERT_EQ(plain.lPresent, fast.lPresent) << w;
+        ASSERT_STREQ(plain.szMBuf, fast.szMBuf) << w;
+        ASSERT_STREQ(plain.szIBuf, fast.szIBuf) << w;
+        found += rp == 1;
+    }
+    EXPECT_GT(found, words.size() / 3);
+}
