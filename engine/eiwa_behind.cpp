@@ -1,5 +1,6 @@
 // Reverse English search: headwords that end with the word, through the
 // table of entries ordered by reversed headword.
+#include "record_index.h"
 #include "t1kokugo.h"
 #include "t3eiwa.h"
 
@@ -48,8 +49,25 @@ LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
         return -3;
     // 3.
     LONG lStart = 0;
-    if (SrchIdx2(2, 0, AREA_EGM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0)
+    if (LONG nSlots = SlotCount(AREA_EGM3, lpFH->lEgm3Size, lpFH); nSlots >= 0) {
+        // Bisect the slots to the first reversed headword that does not
+        // sort before the word, where the scan from the index would stop.
+        LONG i = FirstNotBefore(0, nSlots, [&](LONG k) -> LONG {
+            LONG lEntry = 0;
+            char szHead[kEiwaMaxHead + 1], szRev[kEiwaMaxHead + 1];
+            if (ReadBE(AREA_EGM3, 3 * k, 3, &lEntry, lpFH) != 1 ||
+                T3131MGet(lEntry, szHead, lpFH) != 1 ||
+                static_cast<unsigned char>(szHead[0]) == 0xFF)
+                return -1;
+            MoveRev(szRev, szHead, 1);
+            return CmpStrE(szC, szRev, 0) == -1 ? 1 : 0;
+        });
+        if (i < 0)
+            return -1;
+        lStart = 3 * i;
+    } else if (SrchIdx2(2, 0, AREA_EGM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0) {
         return -1;
+    }
     // 4-5.
     LONG lSlot = 0;
     r = T3121Table(lStart, szC, &lSlot, lpED, lpFH);

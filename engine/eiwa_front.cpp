@@ -31,8 +31,24 @@ LONG T3112Hasei(LPCSTR lpszBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
     if (SrchIdx1(2, AREA_EH1, lpszBuf, &lIdx1, lpFH) != 1 || lIdx1 == 0xFFFF)
         return -2;
     LONG lAt = 0;
-    if (SrchIdx2(2, 0, AREA_EH2, lIdx1, lpszBuf, &lAt, lpFH) != 1 || lAt < 0)
+    if (const std::vector<LONG> *recs = AreaRecords(AREA_EH3, lpFH)) {
+        LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
+            unsigned char rec[1 + 3 + kEiwaMaxHead];
+            LONG at = (*recs)[k];
+            if (ReadAreaAt(AREA_EH3, at, rec, 1, lpFH) != 1 || rec[0] < 5 ||
+                rec[0] - 4 > kEiwaMaxHead || ReadAreaAt(AREA_EH3, at, rec, rec[0], lpFH) != 1)
+                return -1;
+            char szForm[kEiwaMaxHead + 1];
+            CopyMem(szForm, reinterpret_cast<char *>(rec + 4), rec[0] - 4);
+            szForm[rec[0] - 4] = '\0';
+            return CmpStrE(lpszBuf, szForm, 1) == -1 ? 1 : 0;
+        });
+        if (i < 0)
+            return -1;
+        lAt = (*recs)[i];
+    } else if (SrchIdx2(2, 0, AREA_EH2, lIdx1, lpszBuf, &lAt, lpFH) != 1 || lAt < 0) {
         return -1;
+    }
     // Records lie back to back; a read past the table's area fails, so the
     // walk is bounded by the area even without its end marker.
     for (;;) {

@@ -19,6 +19,13 @@ bool Walk(LONG nArea, LPKEMFHDL lpFH, std::vector<LONG> &out) {
             return false;
         if (b == 0xFF)
             return true; // the last entry is the end marker
+        if (nArea == AREA_EH3) {
+            // Derived forms: the length byte counts the whole record.
+            if (b < 5)
+                return false;
+            at += b;
+            continue;
+        }
         if (nArea == AREA_EEIG) {
             // English entries: headword and body lengths, no closing length.
             unsigned char h[3];
@@ -40,8 +47,8 @@ bool Walk(LONG nArea, LPKEMFHDL lpFH, std::vector<LONG> &out) {
 const std::vector<LONG> *AreaRecords(LONG nArea, LPKEMFHDL lpFH) {
     if (bKemLinearScans)
         return nullptr;
-    std::vector<LONG> *v =
-        KemFileAreaIndex(nArea == AREA_EEIG ? lpFH->hKemdic05 : lpFH->hDozure04, nArea);
+    bool bEnglish = nArea == AREA_EEIG || nArea == AREA_EH3;
+    std::vector<LONG> *v = KemFileAreaIndex(bEnglish ? lpFH->hKemdic05 : lpFH->hDozure04, nArea);
     if (!v)
         return nullptr;
     if (v->empty()) {
@@ -98,4 +105,14 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
         return -1;
     *lpOut = 3 * i;
     return 1;
+}
+
+LONG SlotCount(LONG nArea, LONG lSize, LPKEMFHDL lpFH) {
+    if (bKemLinearScans)
+        return -1;
+    LONG count = lSize % 3 == 1 ? (lSize - 1) / 3 : lSize % 3 == 0 ? lSize / 3 - 1 : -1;
+    unsigned char mark = 0;
+    if (count < 0 || ReadAreaAt(nArea, 3 * count, &mark, 1, lpFH) != 1 || mark != 0xFF)
+        return -1;
+    return count;
 }

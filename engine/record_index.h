@@ -16,7 +16,12 @@
 
 extern bool bKemLinearScans;
 
-// Offsets of every record of AREA_WD, AREA_WDH or AREA_EEIG followed by the
+// The number of 3-byte slots of a sorted list area closed by an entry (or a
+// lone byte) that starts with 0xFF; -1 when it is not such a list or the
+// scans are linear.
+LONG SlotCount(LONG nArea, LONG lSize, LPKEMFHDL lpFH);
+
+// Offsets of every record of AREA_WD, AREA_WDH, AREA_EEIG or AREA_EH3 followed by the
 // offset of the end marker; nullptr when the area is corrupt or the scans
 // are linear.
 const std::vector<LONG> *AreaRecords(LONG nArea, LPKEMFHDL lpFH);
