@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "area_table.h"
+#include "record_index.h"
 #include "t4eijuku.h"
 
 namespace {
@@ -70,8 +71,29 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
             return -2;
         // 3.
         LONG lAt = 0;
-        if (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != 1 || lAt < 0)
+        if (const std::vector<LONG> *recs = AreaRecords(AREA_EE3, lpFH)) {
+            // Straight to the first word that does not sort before this one,
+            // where the scan from the index block would stop.
+            LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG n) -> LONG {
+                unsigned char rec[kMaxWordRec + 1];
+                const LONG at = (*recs)[n];
+                if (ReadAreaAt(AREA_EE3, at, rec, 1, lpFH) != 1 || rec[0] < 1 ||
+                    rec[0] > kMaxWordRec)
+                    return -1;
+                const LONG len = rec[0];
+                if (ReadAreaAt(AREA_EE3, at + 1, rec, len, lpFH) != 1)
+                    return -1;
+                char szWord[kMaxWordRec + 1];
+                CopyMem(szWord, reinterpret_cast<char *>(rec), len);
+                szWord[len] = '\0';
+                return CmpStrE(w, szWord, 2) == -1 ? 1 : 0;
+            });
+            if (i < 0)
+                return -1;
+            lAt = (*recs)[i];
+        } else if (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != 1 || lAt < 0) {
             return -1;
+        }
         // 4.
         LONG nCnt = 0;
         r = T412Idx3(w, &lAt, &nCnt, lpFH);

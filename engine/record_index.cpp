@@ -19,6 +19,14 @@ bool Walk(LONG nArea, LPKEMFHDL lpFH, std::vector<LONG> &out) {
             return false;
         if (b == 0xFF)
             return true; // the last entry is the end marker
+        if (nArea == AREA_EE3) {
+            // Idiom words: word length, word, idiom count, 3-byte idiom list.
+            unsigned char c[2];
+            if (b == 0 || ReadAreaAt(nArea, at + 1 + b, c, 2, lpFH) != 1)
+                return false;
+            at += 1 + b + 2 + 3 * ((c[0] << 8) | c[1]);
+            continue;
+        }
         if (nArea == AREA_EH3) {
             // Derived forms: the length byte counts the whole record.
             if (b < 5)
@@ -47,7 +55,7 @@ bool Walk(LONG nArea, LPKEMFHDL lpFH, std::vector<LONG> &out) {
 const std::vector<LONG> *AreaRecords(LONG nArea, LPKEMFHDL lpFH) {
     if (bKemLinearScans)
         return nullptr;
-    bool bEnglish = nArea == AREA_EEIG || nArea == AREA_EH3;
+    bool bEnglish = nArea == AREA_EEIG || nArea == AREA_EH3 || nArea == AREA_EE3;
     std::vector<LONG> *v = KemFileAreaIndex(bEnglish ? lpFH->hKemdic05 : lpFH->hDozure04, nArea);
     if (!v)
         return nullptr;

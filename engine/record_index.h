@@ -21,7 +21,8 @@ extern bool bKemLinearScans;
 // scans are linear.
 LONG SlotCount(LONG nArea, LONG lSize, LPKEMFHDL lpFH);
 
-// Offsets of every record of AREA_WD, AREA_WDH, AREA_EEIG or AREA_EH3 followed by the
+// Offsets of every record of AREA_WD, AREA_WDH, AREA_EEIG, AREA_EH3 or
+// AREA_EE3 followed by the
 // offset of the end marker; nullptr when the area is corrupt or the scans
 // are linear.
 const std::vector<LONG> *AreaRecords(LONG nArea, LPKEMFHDL lpFH);

@@ -24,12 +24,18 @@ TEST(EiwaBisection, LandsWhereThePlainScanDoes) {
         words.push_back(w + "x");
         words.push_back(w.substr(0, w.size() / 2 + 1));
     }
+    // Idioms over pairs of the words, so that the word lists grow long.
+    for (int i = 0; i < 600; ++i) {
+        const std::string &a = words[3 * (rng() % 1200)];
+        const std::string &b = words[3 * (rng() % 1200)];
+        src += "I\t" + a + " " + b + "\t句" + std::to_string(i) + "\n";
+    }
     words.push_back("zzz");
     words.push_back("a");
     kemtest::EiwaSet set(src);
     // The fast path is really taken: the entry area can be walked.
     ASSERT_NE(AreaRecords(AREA_EEIG, &set.fh), nullptr);
-    size_t found = 0;
+    size_t found = 0, idioms = 0;
     for (const std::string &w : words) {
         bKemLinearScans = true;
         EDATA plain = set.Request(0, 0, w);
@@ -42,6 +48,19 @@ TEST(EiwaBisection, LandsWhereThePlainScanDoes) {
         ASSERT_STREQ(plain.szMBuf, fast.szMBuf) << w;
         ASSERT_STREQ(plain.szIBuf, fast.szIBuf) << w;
         found += rp == 1;
+        // The idiom search over the word and over the word twice.
+        for (const std::string &q : {w, w + " " + w.substr(0, 2)}) {
+            bKemLinearScans = true;
+            EIDATA ip = set.Idiom(0, q);
+            LONG ipr = SrchEijukugo(&ip, &set.fh);
+            bKemLinearScans = false;
+            EIDATA iff = set.Idiom(0, q);
+            LONG ifr = SrchEijukugo(&iff, &set.fh);
+            ASSERT_EQ(ipr, ifr) << q;
+            ASSERT_STREQ(ip.szIdiomBuf, iff.szIdiomBuf) << q;
+            idioms += ipr == 1;
+        }
     }
     EXPECT_GT(found, words.size() / 3);
+    EXPECT_GT(idioms, 200u);
 }
