@@ -1,0 +1,71 @@
+// kemlook on the English-Japanese, idiom and kanji fixture sets.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "eiwa_fixture.h"
+#include "kanwa_fixture.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+};
+
+Outcome Look(const std::string &dir, const std::string &args) {
+    std::string cmd = std::string(KEMLOOK_PATH) + " --dir " + dir + " " + args + " 2>&1";
+    Outcome r{-1, ""};
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p)
+        return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+struct Case {
+    std::string args;
+    int status;
+    std::vector<std::string> shown;
+};
+
+void Check(const std::string &dir, const std::vector<Case> &cases) {
+    for (const Case &c : cases) {
+        Outcome r = Look(dir, c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+        for (const std::string &s : c.shown)
+            EXPECT_NE(r.out.find(s), std::string::npos) << c.args << " lacks " << s << "\n" << r.out;
+    }
+}
+
+} // namespace
+
+TEST(Kemlook, EnglishAndIdioms) {
+    kemtest::EiwaSet set;
+    Check(set.dir.path(), {
+        {"--dic eiwa school", 0, {"school", "学校"}},
+        {"--dic eiwa schools", 0, {"school", "学校"}},   // through its derived form
+        {"--dic eiwa --reverse tion", 0, {"tion"}},
+        {"--dic eiwa xyzzy", 1, {}},
+        {"--dic idiom take care", 0, {"take care", "気をつける"}},
+        {"--dic idiom qqq", 1, {}},
+    });
+}
+
+TEST(Kemlook, Kanji) {
+    kemtest::KanwaSet set;
+    Check(set.dir.path(), {
+        {"--dic kanji --reading まな.ぶ --entry 1", 0, {"学", "子（こ）部", "ガク"}},
+        {"--dic kanji --reading コウ --strokes 10", 0, {"校"}},
+        {"--dic kanji 国 --variants", 0, {"國"}},
+        {"--dic kanji --strokes 999", 1, {}},
+    });
+}
