@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "steps.h"
 #include "text_out.h"
 
 namespace {
@@ -151,24 +152,7 @@ int RunEiwa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
         std::fputs("showing the nearest headword:\n", out);
     PrintEntry(ed, out);
 
-    for (long n = args.Number("--next", 0); n > 0; --n) {
-        ed.nModeFlg = 2;
-        LONG s = SrchEiwa(&ed, &fh);
-        if (s != 1) {
-            std::fprintf(out, "next: %s\n", Explain(s));
-            break;
-        }
-        PrintEntry(ed, out);
-    }
-    for (long n = args.Number("--prev", 0); n > 0; --n) {
-        ed.nModeFlg = 1;
-        LONG s = SrchEiwa(&ed, &fh);
-        if (s != 1) {
-            std::fprintf(out, "previous: %s\n", Explain(s));
-            break;
-        }
-        PrintEntry(ed, out);
-    }
+    RunSteps(ed, fh, args, SrchEiwa, PrintEntry, Explain, out);
     if (args.Has("--history")) {
         EDATA again;
         std::memset(&again, 0, sizeof again);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "steps.h"
 #include "text_out.h"
 
 namespace {
@@ -82,24 +83,7 @@ int RunKokuWa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
     PrintEntry(jd, out);
 
     // Steps, link and list work on the loaded entry.
-    for (long n = args.Number("--next", 0); n > 0; --n) {
-        jd.nModeFlg = 2;
-        LONG s = SrchKokuWa(&jd, &fh);
-        if (s != 1) {
-            std::fprintf(out, "next: %s\n", Explain(s));
-            break;
-        }
-        PrintEntry(jd, out);
-    }
-    for (long n = args.Number("--prev", 0); n > 0; --n) {
-        jd.nModeFlg = 1;
-        LONG s = SrchKokuWa(&jd, &fh);
-        if (s != 1) {
-            std::fprintf(out, "previous: %s\n", Explain(s));
-            break;
-        }
-        PrintEntry(jd, out);
-    }
+    RunSteps(jd, fh, args, SrchKokuWa, PrintEntry, Explain, out);
     if (args.Has("--link")) {
         jd.nDicFlg = 1 - jd.nDicFlg;
         jd.nModeFlg = 3;

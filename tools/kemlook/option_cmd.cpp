@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "steps.h"
 #include "text_out.h"
 
 namespace {
@@ -110,24 +111,7 @@ int RunOption(const LookArgs &args, KEMFHDL &fh, FILE *out) {
         std::fputs("showing the nearest headword:\n", out);
     PrintEntry(od, out);
 
-    for (long n = args.Number("--next", 0); n > 0; --n) {
-        od.nModeFlg = 2;
-        LONG s = SrchOption(&od, &fh);
-        if (s != 1) {
-            std::fprintf(out, "next: %s\n", Explain(s));
-            break;
-        }
-        PrintEntry(od, out);
-    }
-    for (long n = args.Number("--prev", 0); n > 0; --n) {
-        od.nModeFlg = 1;
-        LONG s = SrchOption(&od, &fh);
-        if (s != 1) {
-            std::fprintf(out, "previous: %s\n", Explain(s));
-            break;
-        }
-        PrintEntry(od, out);
-    }
+    RunSteps(od, fh, args, SrchOption, PrintEntry, Explain, out);
     if (args.Has("--history")) {
         // Find the current entry again from its history record alone.
         ODATA again;
