@@ -7,21 +7,19 @@
 #include "kemdll.h"
 
 #pragma pack(push, 1)
-// Records whose engine types come with the later searches are held as bytes
-// of their exact sizes, so the state's layout is already final.
 typedef struct tagSRCHSTATE {
     int nKokuMode;        // -1 unavailable, else 0 forward / 1 reverse
     int nWaeiMode;
     JDATA JData;
     int nEiwaMode;        // -1, or 0 forward / 1 reverse / 2 idiom
-    BYTE aEData[2184];    // EDATA
-    BYTE aEIData[17568];  // EIDATA
+    EDATA EData;
+    EIDATA EIData;
     int nKanwaMode;       // -1, or direction of the Kanwa display's jumps
     int nCodeKind;        // 0 JIS, 1 Shift-JIS, 2 kuten
     int nRefRow;          // row whose reference button was pressed last
     int nKohoState;       // candidate state 0-3
-    BYTE aKData[2734];    // KDATA
-    BYTE aJoken[4026];    // JOKEN
+    KDATA KData;
+    JOKEN Joken;
     int nOptDirect;       // 0 forward, 1 reverse
     ODATA OData;
     LISTDATA ListData;
@@ -31,5 +29,9 @@ typedef struct tagSRCHSTATE {
 static_assert(sizeof(JDATA) == 1068, "JDATA as the window slots store it");
 static_assert(sizeof(LISTDATA) == 484, "LISTDATA as the window slots store it");
 static_assert(sizeof(ODATA) == 4294, "ODATA as the window slots store it");
+static_assert(sizeof(EDATA) == 2184, "EDATA as the window slots store it");
+static_assert(sizeof(EIDATA) == 17568, "EIDATA as the window slots store it");
+static_assert(sizeof(KDATA) == 2734, "KDATA as the window slots store it");
+static_assert(sizeof(JOKEN) == 4026, "JOKEN as the window slots store it");
 
 #endif

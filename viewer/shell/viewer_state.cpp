@@ -13,6 +13,8 @@ SRCHSTATE SrchState;
 int nCurDicKind;
 int fAutoPending, fForceNew, fFromHistory, fPlaceAtRect, fEnvOpen;
 RECTL rclLastWin;
+int fListFromDisp;
+char szIdiomText[101];
 char szEngineLibrary[260];
 
 void ResetViewerState() {
@@ -25,6 +27,8 @@ void ResetViewerState() {
     nCurDicKind = 0;
     fAutoPending = fForceNew = fFromHistory = fPlaceAtRect = fEnvOpen = 0;
     rclLastWin = {0, 0, 0, 0};
+    fListFromDisp = 0;
+    szIdiomText[0] = 0;
 }
 
 int ViewerMessage(const char *text, const char *caption, ULONG icon) {

@@ -24,6 +24,8 @@ extern int fFromHistory;    // the next window comes from the history
 extern int fPlaceAtRect;    // place the next window at rclLastWin
 extern int fEnvOpen;        // the settings pages are open
 extern RECTL rclLastWin;    // last removed window, main-frame coordinates
+extern int fListFromDisp;   // the list window was opened from a display window
+extern char szIdiomText[101]; // idiom window's text handed to the Eiwa input dialog
 
 // The engine library the viewer runs with; its absence ends the start-up.
 extern char szEngineLibrary[260];
