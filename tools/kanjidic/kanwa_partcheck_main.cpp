@@ -6,6 +6,7 @@
 //
 //   kanwa_partcheck DICDIR SOURCE
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
