@@ -82,7 +82,7 @@ protected:
         return static_cast<int>(WinSendMsg(Ctl(hwnd, id), LM_QUERYITEMCOUNT));
     }
     std::string Item(HWND hwnd, int id, int i) {
-        char buf[100];
+        char buf[100] = "";
         WinSendMsg(Ctl(hwnd, id), LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof buf),
                    reinterpret_cast<MPARAM>(buf));
         return buf;
@@ -91,7 +91,7 @@ protected:
         return static_cast<int>(WinSendMsg(Ctl(hwnd, id), LM_QUERYSELECTION));
     }
     std::string Title(HWND hwnd) {
-        char buf[100];
+        char buf[100] = "";
         WinQueryWindowText(hwnd, sizeof buf, buf);
         return buf;
     }
