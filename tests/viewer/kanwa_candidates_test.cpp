@@ -217,6 +217,9 @@ TEST_F(KanwaTest, UndoGoesBackThroughTheCandidateStates) {
 }
 
 TEST_F(KanwaTest, AnAutomaticSearchOnKanjiSearchesThePastedKanji) {
+    // A radical kept in row 2 shortens row 1's list; the kanji kind is
+    // still the one chosen.
+    KanwaCond.anKind[1] = 1;
     WinSetClipbrdText("学");
     fAutoPending = 1;
     Open(IDT_KANWA);

@@ -167,7 +167,9 @@ void SetUp(HWND hwnd) {
         fAutoPending = 0;
         HWND entry = Ctl(hwnd, IDC_ENTRY);
         WinSetWindowText(entry, "");
-        WinSendMsg(Ctl(hwnd, IDC_KIND), LM_SELECTITEM, KIND_KANJI, 1);
+        // By its text: a radical or stroke condition kept in another row
+        // has moved "漢  字" up in row 1's list.
+        SelectKind(Ctl(hwnd, IDC_KIND), KIND_KANJI);
         WinSendMsg(entry, EM_PASTE);
         WinPostMsg(hwnd, WM_COMMAND, IDC_SEARCH, CMDSRC_OTHER);
     }
