@@ -1,5 +1,7 @@
 // The input dialogs from the keyboard alone, and text that cannot be
 // searched.
+#include "input_dialogs.h"
+#include "list_windows.h"
 #include "qt_keys.h"
 #include "search_fixture.h"
 
@@ -89,6 +91,45 @@ TEST_F(SearchTest, EditingKeysStayInTheEntryField) {
     EXPECT_EQ(std::count(g_commands.begin(), g_commands.end(), IDM_COPY), 0);
     EXPECT_EQ(std::count(g_commands.begin(), g_commands.end(), IDM_PASTE), 0);
     WinSubclassWindow(hwndClient, pfnClient);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchTest, EveryControlHasASpokenNameAndItsId) {
+    Start();
+    struct Case { int cmd; const DLGTEMPLATE *tmpl; };
+    const Case cases[] = {{IDT_KOKUGO, &dlgKokuInp}, {IDT_WAEI, &dlgWaeiInp},
+                          {IDT_EIWA, &dlgEiwaInp}, {IDT_KANWA, &dlgKanwInp},
+                          {IDT_OPT_FIRST, &dlgOptnInp}};
+    for (const Case &c : cases) {
+        HWND dlg = Open(c.cmd);
+        for (int i = 0; i < c.tmpl->count; ++i) {
+            int id = c.tmpl->items[i].id;
+            EXPECT_TRUE(SpokenAndFindable(Ctl(dlg, id), id)) << c.tmpl->id << " " << id;
+        }
+        CloseAllWindows();
+    }
+    // The list and candidate windows, opened by searches.
+    HWND in = Open(IDT_KOKUGO);
+    Search(in, 1101, "こう", 1103);
+    HWND list = Newest();
+    ASSERT_EQ(WinQueryWindowId(list), IDD_LIST);
+    for (int i = 0; i < dlgLookDsp.count; ++i) {
+        int id = dlgLookDsp.items[i].id;
+        EXPECT_TRUE(SpokenAndFindable(Ctl(list, id), id)) << id;
+    }
+    CloseAllWindows();
+    HWND kanwa = Open(IDT_KANWA);
+    WinSendMsg(Ctl(kanwa, 1409), LM_SELECTITEM, 2, 1);
+    Search(kanwa, 1405, "8", 1418);
+    HWND cand = Newest();
+    ASSERT_EQ(WinQueryWindowId(cand), IDD_CANDIDATES);
+    for (int i = 0; i < dlgKohoDsp.count; ++i) {
+        int id = dlgKohoDsp.items[i].id;
+        EXPECT_TRUE(SpokenAndFindable(Ctl(cand, id), id)) << id;
+    }
 }
 
 }  // namespace

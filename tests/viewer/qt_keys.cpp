@@ -36,3 +36,9 @@ HWND FocusedControl() {
     while (w && !w->property("kpHwnd").isValid()) w = w->parentWidget();
     return w ? reinterpret_cast<HWND>(w->property("kpHwnd").value<quintptr>()) : nullptr;
 }
+
+bool SpokenAndFindable(HWND ctl, int id) {
+    QWidget *w = WidgetOf(ctl);
+    return w && !w->accessibleName().trimmed().isEmpty() &&
+           w->accessibleDescription() == QString::number(id);
+}

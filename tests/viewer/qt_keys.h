@@ -12,6 +12,9 @@ bool TypeUnicode(HWND ctl, const char *utf8);
 // code; ctrl adds the Control modifier.
 enum : int { KEY_TAB = 0x01000001, KEY_ESCAPE = 0x01000000, KEY_RETURN = 0x01000004 };
 void PressKey(HWND ctl, int key, bool ctrl = false);
+// The name a screen reader announces for the control is not empty, and its
+// description is its control id.
+bool SpokenAndFindable(HWND ctl, int id);
 // The control with the keyboard focus.
 HWND FocusedControl();
 
