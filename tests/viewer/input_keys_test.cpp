@@ -97,6 +97,13 @@ TEST_F(SearchTest, EditingKeysStayInTheEntryField) {
 
 namespace {
 
+void ExpectSpoken(HWND dlg, const DLGTEMPLATE &tmpl) {
+    for (int i = 0; i < tmpl.count; ++i) {
+        int id = tmpl.items[i].id;
+        EXPECT_TRUE(SpokenAndFindable(WinWindowFromID(dlg, id), id)) << tmpl.id << " " << id;
+    }
+}
+
 TEST_F(SearchTest, EveryControlHasASpokenNameAndItsId) {
     Start();
     struct Case { int cmd; const DLGTEMPLATE *tmpl; };
@@ -104,11 +111,7 @@ TEST_F(SearchTest, EveryControlHasASpokenNameAndItsId) {
                           {IDT_EIWA, &dlgEiwaInp}, {IDT_KANWA, &dlgKanwInp},
                           {IDT_OPT_FIRST, &dlgOptnInp}};
     for (const Case &c : cases) {
-        HWND dlg = Open(c.cmd);
-        for (int i = 0; i < c.tmpl->count; ++i) {
-            int id = c.tmpl->items[i].id;
-            EXPECT_TRUE(SpokenAndFindable(Ctl(dlg, id), id)) << c.tmpl->id << " " << id;
-        }
+        ExpectSpoken(Open(c.cmd), *c.tmpl);
         CloseAllWindows();
     }
     // The list and candidate windows, opened by searches.
@@ -116,20 +119,14 @@ TEST_F(SearchTest, EveryControlHasASpokenNameAndItsId) {
     Search(in, 1101, "こう", 1103);
     HWND list = Newest();
     ASSERT_EQ(WinQueryWindowId(list), IDD_LIST);
-    for (int i = 0; i < dlgLookDsp.count; ++i) {
-        int id = dlgLookDsp.items[i].id;
-        EXPECT_TRUE(SpokenAndFindable(Ctl(list, id), id)) << id;
-    }
+    ExpectSpoken(list, dlgLookDsp);
     CloseAllWindows();
     HWND kanwa = Open(IDT_KANWA);
     WinSendMsg(Ctl(kanwa, 1409), LM_SELECTITEM, 2, 1);
     Search(kanwa, 1405, "8", 1418);
     HWND cand = Newest();
     ASSERT_EQ(WinQueryWindowId(cand), IDD_CANDIDATES);
-    for (int i = 0; i < dlgKohoDsp.count; ++i) {
-        int id = dlgKohoDsp.items[i].id;
-        EXPECT_TRUE(SpokenAndFindable(Ctl(cand, id), id)) << id;
-    }
+    ExpectSpoken(cand, dlgKohoDsp);
 }
 
 }  // namespace

@@ -14,14 +14,7 @@
 
 namespace {
 
-const DLGITEM aEiwaInpItems[] = {
-    {WC_STATIC, 1306, "検索語", 6, 30, 30, 10, WS_VISIBLE},
-    {WC_ENTRYFIELD, 1301, "", 38, 30, 156, 10, WS_VISIBLE | WS_TABSTOP},
-    {WC_COMBOBOX, 1302, "検索方向", 6, 8, 50, 12, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST},
-    {WC_BUTTON, 1303, "検索", 62, 6, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFAULT},
-    {WC_BUTTON, 1304, "ｷｬﾝｾﾙ", 106, 6, 40, 14, WS_VISIBLE | WS_TABSTOP},
-    {WC_BUTTON, 1305, "ﾍﾙﾌﾟ", 150, 6, 40, 14, WS_VISIBLE | WS_TABSTOP},
-};
+const DLGITEM aEiwaInpItems[] = WORD_INPUT_ITEMS(1300);
 
 const WORDINPUT wiEiwa = {IDD_EIWAINP, 1301, 1302, 1303, 1304, 1305, 1130, false};
 
@@ -59,15 +52,12 @@ void EiwaSearch(HWND hwnd) {
     // hwnd may be gone after the relay (an option window replaced it).
     if (r < 0) RelaySearch(Prf.szRelayEiwa, direction, word);
     if (ShowSearchError(cls)) return;
-    SrchState.ListData.nModeFlg = -1;
-    SrchState.ListData.nDispFlg = 0;
-    LONG list = ListEiwa(&SrchState.EData, &SrchState.ListData, &KemFH);
-    OpenViewerWindow(list == 1 ? IDD_LIST : IDD_EIWADSP);
+    OpenListOrDisplay(ListEiwa, &SrchState.EData, IDD_EIWADSP);
 }
 
 }  // namespace
 
-const DLGTEMPLATE dlgEiwaInp = {IDD_EIWAINP, "検索語入力［英和］", 0, 0, 200, 46, 0,
+const DLGTEMPLATE dlgEiwaInp = {IDD_EIWAINP, "検索語入力［英和］", 0, 0, WORD_INPUT_CX, WORD_INPUT_CY, 0,
                                 aEiwaInpItems, static_cast<int>(std::size(aEiwaInpItems))};
 
 MRESULT EiwaInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -41,6 +41,9 @@ const DLGITEM aKanwInpItems[] = {
 };
 #undef KANWA_ROW
 
+const WORDINPUT wiKanw = {IDD_KANWINP, IDC_ENTRY, IDC_KIND, IDC_SEARCH, IDC_CANCEL, IDC_HELP,
+                          1080, true};
+
 // Combo changes made here notify the dialog as a user's choice would.
 bool fRebuilding;
 
@@ -65,30 +68,25 @@ void ShowRefList(HWND hwnd, bool show) {
     WinSetWindowPos(hwnd, nullptr, 0, 0, dlg.cx + delta, dlg.cy, SWP_SIZE);
 }
 
-void SelectKind(HWND combo, int kind) {
+// Position of a kind in a row's combo (rows differ once kinds are taken
+// out), -1 when it is not offered.
+int FindKind(HWND combo, int kind) {
     char text[65];
     int n = static_cast<int>(WinSendMsg(combo, LM_QUERYITEMCOUNT));
     for (int k = 0; k < n; ++k) {
         WinSendMsg(combo, LM_QUERYITEMTEXT, MPFROM2SHORT(k, sizeof text),
                    reinterpret_cast<MPARAM>(text));
-        if (KanwaKindIndex(text) == kind) {
-            WinSendMsg(combo, LM_SELECTITEM, k, 1);
-            return;
-        }
+        if (KanwaKindIndex(text) == kind) return k;
     }
+    return -1;
+}
+
+void SelectKind(HWND combo, int kind) {
+    if (int k = FindKind(combo, kind); k >= 0) WinSendMsg(combo, LM_SELECTITEM, k, 1);
 }
 
 void DeleteKind(HWND combo, int kind) {
-    char text[65];
-    int n = static_cast<int>(WinSendMsg(combo, LM_QUERYITEMCOUNT));
-    for (int k = 0; k < n; ++k) {
-        WinSendMsg(combo, LM_QUERYITEMTEXT, MPFROM2SHORT(k, sizeof text),
-                   reinterpret_cast<MPARAM>(text));
-        if (KanwaKindIndex(text) == kind) {
-            WinSendMsg(combo, LM_DELETEITEM, k);
-            return;
-        }
-    }
+    if (int k = FindKind(combo, kind); k >= 0) WinSendMsg(combo, LM_DELETEITEM, k);
 }
 
 // Radical and total stroke count can each be a condition only once.
@@ -260,22 +258,8 @@ MRESULT KanwInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinSetAccessibleName(Ctl(hwnd, IDC_REF + i), name);
         }
         return 0;
-    case WM_ACTIVATE:
-        if (mp1) {
-            EditMenuUpdate(hwnd, true);
-            ActivateWindow(hwnd);
-        }
-        return 0;
-    case UM_PLACE:
-        PlaceViewerWindow(hwnd, IDD_KANWINP);
-        WinSetImeMode(hwnd, true);
-        WinSetFocus(Ctl(hwnd, IDC_ENTRY));
-        return 0;
     case UM_SETUP:
         SetUp(hwnd);
-        return 0;
-    case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
         return 0;
     case WM_CLOSE:
         Close(hwnd, true);
@@ -299,5 +283,7 @@ MRESULT KanwInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return 0;
     }
     }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    // Activation, placement (input method on, focus on row 1) and F1 as
+    // in the word-input dialogs.
+    return WordInputMsg(wiKanw, hwnd, msg, mp1, mp2);
 }

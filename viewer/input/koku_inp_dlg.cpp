@@ -13,20 +13,13 @@
 
 namespace {
 
-const DLGITEM aKokuInpItems[] = {
-    {WC_STATIC, 1106, "検索語", 6, 30, 30, 10, WS_VISIBLE},
-    {WC_ENTRYFIELD, 1101, "", 38, 30, 156, 10, WS_VISIBLE | WS_TABSTOP},
-    {WC_COMBOBOX, 1102, "検索方向", 6, 8, 50, 12, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST},
-    {WC_BUTTON, 1103, "検索", 62, 6, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFAULT},
-    {WC_BUTTON, 1104, "ｷｬﾝｾﾙ", 106, 6, 40, 14, WS_VISIBLE | WS_TABSTOP},
-    {WC_BUTTON, 1105, "ﾍﾙﾌﾟ", 150, 6, 40, 14, WS_VISIBLE | WS_TABSTOP},
-};
+const DLGITEM aKokuInpItems[] = WORD_INPUT_ITEMS(1100);
 
 const WORDINPUT wiKoku = {IDD_KOKUINP, 1101, 1102, 1103, 1104, 1105, 1040, true};
 
 }  // namespace
 
-const DLGTEMPLATE dlgKokuInp = {IDD_KOKUINP, "検索語入力［国語］", 0, 0, 200, 46, 0,
+const DLGTEMPLATE dlgKokuInp = {IDD_KOKUINP, "検索語入力［国語］", 0, 0, WORD_INPUT_CX, WORD_INPUT_CY, 0,
                                 aKokuInpItems, static_cast<int>(std::size(aKokuInpItems))};
 
 void KokuWaSearch(HWND hwnd, int dicFlg, int entry, int combo) {
@@ -49,10 +42,7 @@ void KokuWaSearch(HWND hwnd, int dicFlg, int entry, int combo) {
     // used after it.
     if (r < 0) RelaySearch(dicFlg ? Prf.szRelayWaei : Prf.szRelayKokugo, direction, word);
     if (ShowSearchError(cls)) return;
-    SrchState.ListData.nModeFlg = -1;
-    SrchState.ListData.nDispFlg = 0;
-    LONG list = ListKokuWa(&SrchState.JData, &SrchState.ListData, &KemFH);
-    OpenViewerWindow(list == 1 ? IDD_LIST : dicFlg ? IDD_WAEIDSP : IDD_KOKUDSP);
+    OpenListOrDisplay(ListKokuWa, &SrchState.JData, dicFlg ? IDD_WAEIDSP : IDD_KOKUDSP);
 }
 
 MRESULT KokuInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -14,14 +14,7 @@
 
 namespace {
 
-const DLGITEM aOptnInpItems[] = {
-    {WC_STATIC, 1506, "検索語", 6, 30, 30, 10, WS_VISIBLE},
-    {WC_ENTRYFIELD, 1501, "", 38, 30, 156, 10, WS_VISIBLE | WS_TABSTOP},
-    {WC_COMBOBOX, 1502, "検索方向", 6, 8, 50, 12, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST},
-    {WC_BUTTON, 1503, "検索", 62, 6, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFAULT},
-    {WC_BUTTON, 1504, "ｷｬﾝｾﾙ", 106, 6, 40, 14, WS_VISIBLE | WS_TABSTOP},
-    {WC_BUTTON, 1505, "ﾍﾙﾌﾟ", 150, 6, 40, 14, WS_VISIBLE | WS_TABSTOP},
-};
+const DLGITEM aOptnInpItems[] = WORD_INPUT_ITEMS(1500);
 
 const WORDINPUT wiOptn = {IDD_OPTNINP, 1501, 1502, 1503, 1504, 1505, 40, true};
 
@@ -68,15 +61,12 @@ void OptionSearch(HWND hwnd) {
         OpenViewerWindow(IDD_OPTNDSP);
         return;
     }
-    SrchState.ListData.nModeFlg = -1;
-    SrchState.ListData.nDispFlg = 0;
-    LONG list = ListOption(&SrchState.OData, &SrchState.ListData, &KemFH);
-    OpenViewerWindow(list == 1 ? IDD_LIST : IDD_OPTNDSP);
+    OpenListOrDisplay(ListOption, &SrchState.OData, IDD_OPTNDSP);
 }
 
 }  // namespace
 
-const DLGTEMPLATE dlgOptnInp = {IDD_OPTNINP, "検索語入力［］", 0, 0, 200, 46, 0,
+const DLGTEMPLATE dlgOptnInp = {IDD_OPTNINP, "検索語入力［］", 0, 0, WORD_INPUT_CX, WORD_INPUT_CY, 0,
                                 aOptnInpItems, static_cast<int>(std::size(aOptnInpItems))};
 
 MRESULT OptnInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -8,20 +8,13 @@
 
 namespace {
 
-const DLGITEM aWaeiInpItems[] = {
-    {WC_STATIC, 1206, "検索語", 6, 30, 30, 10, WS_VISIBLE},
-    {WC_ENTRYFIELD, 1201, "", 38, 30, 156, 10, WS_VISIBLE | WS_TABSTOP},
-    {WC_COMBOBOX, 1202, "検索方向", 6, 8, 50, 12, WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST},
-    {WC_BUTTON, 1203, "検索", 62, 6, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFAULT},
-    {WC_BUTTON, 1204, "ｷｬﾝｾﾙ", 106, 6, 40, 14, WS_VISIBLE | WS_TABSTOP},
-    {WC_BUTTON, 1205, "ﾍﾙﾌﾟ", 150, 6, 40, 14, WS_VISIBLE | WS_TABSTOP},
-};
+const DLGITEM aWaeiInpItems[] = WORD_INPUT_ITEMS(1200);
 
 const WORDINPUT wiWaei = {IDD_WAEIINP, 1201, 1202, 1203, 1204, 1205, 1370, true};
 
 }  // namespace
 
-const DLGTEMPLATE dlgWaeiInp = {IDD_WAEIINP, "検索語入力［和英］", 0, 0, 200, 46, 0,
+const DLGTEMPLATE dlgWaeiInp = {IDD_WAEIINP, "検索語入力［和英］", 0, 0, WORD_INPUT_CX, WORD_INPUT_CY, 0,
                                 aWaeiInpItems, static_cast<int>(std::size(aWaeiInpItems))};
 
 MRESULT WaeiInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

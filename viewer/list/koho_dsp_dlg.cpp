@@ -178,14 +178,6 @@ MRESULT KohoDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         WinSetAccessibleName(WinWindowFromID(hwnd, IDC_CELLS), "候補");
         WinSetAccessibleName(WinWindowFromID(hwnd, IDC_PAGES), "候補のページ");
         return 0;
-    case WM_ACTIVATE:
-        if (mp1) ActivateWindow(hwnd);
-        return 0;
-    case UM_PLACE:
-        PlaceViewerWindow(hwnd, IDD_CANDIDATES);
-        WinSetImeMode(hwnd, false);
-        WinSetFocus(WinWindowFromID(hwnd, IDC_CELLS));
-        return 0;
     case UM_SETUP:
         SetUp(hwnd);
         EditMenuUpdate(hwnd, false);
@@ -202,12 +194,6 @@ MRESULT KohoDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         if (mp1 == IDC_SELECT) Choose(hwnd);
         else if (mp1 == IDC_UNDO || mp1 == DID_CANCEL) Undo(hwnd);
         return 0;
-    case WM_CLOSE:
-        CloseViewerWindow(hwnd);
-        return 0;
-    case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
-        return 0;
     }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    return AuxWindowMsg(hwnd, msg, mp1, mp2, IDC_CELLS);
 }

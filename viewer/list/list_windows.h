@@ -12,5 +12,8 @@ extern const DLGTEMPLATE dlgLookDsp, dlgKohoDsp;
 // may have changed the working state since they last acted.
 void LoadStateOf(HWND hwnd);
 void StoreStateOf(HWND hwnd);
+// Messages both windows handle alike: activation, centred placement with
+// the input method off and the focus on `focus`, F1, closing.
+MRESULT AuxWindowMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int focus);
 
 #endif

@@ -131,6 +131,26 @@ void StoreStateOf(HWND hwnd) {
     if (WINSLOT *slot = SlotOf(hwnd)) std::memcpy(&slot->State, &SrchState, sizeof SrchState);
 }
 
+MRESULT AuxWindowMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int focus) {
+    switch (msg) {
+    case WM_ACTIVATE:
+        if (mp1) ActivateWindow(hwnd);
+        return 0;
+    case UM_PLACE:
+        PlaceViewerWindow(hwnd, WinQueryWindowId(hwnd));
+        WinSetImeMode(hwnd, false);
+        WinSetFocus(WinWindowFromID(hwnd, focus));
+        return 0;
+    case WM_CLOSE:
+        CloseViewerWindow(hwnd);
+        return 0;
+    case WM_HELP:
+        WinPostMsg(hwndClient, UM_DEFSEARCH);
+        return 0;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
 MRESULT LookDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
     case WM_INITDLG: {
@@ -140,14 +160,6 @@ MRESULT LookDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         for (const auto &n : names) WinSetAccessibleName(WinWindowFromID(hwnd, n.id), n.name);
         return 0;
     }
-    case WM_ACTIVATE:
-        if (mp1) ActivateWindow(hwnd);
-        return 0;
-    case UM_PLACE:
-        PlaceViewerWindow(hwnd, IDD_LIST);
-        WinSetImeMode(hwnd, false);
-        WinSetFocus(WinWindowFromID(hwnd, IDC_LINES));
-        return 0;
     case UM_SETUP:
         ListRequest(hwnd, -1);
         EditMenuUpdate(hwnd, false);
@@ -159,12 +171,6 @@ MRESULT LookDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
         Command(hwnd, static_cast<int>(mp1));
         return 0;
-    case WM_CLOSE:
-        CloseViewerWindow(hwnd);
-        return 0;
-    case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
-        return 0;
     }
-    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+    return AuxWindowMsg(hwnd, msg, mp1, mp2, IDC_LINES);
 }
