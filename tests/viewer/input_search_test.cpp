@@ -253,3 +253,31 @@ TEST_F(SearchTest, AMissingOptionDictionaryCannotBeSearched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SearchTest, HelpButtonsShowTheirPanels) {
+    WriteDictionaries(dicDir);
+    WriteProfile();
+    std::ofstream help(dir / "kemos2.hlp");
+    for (int panel : {1010, 1040, 1370, 1130, 1080, 40}) help << ":panel " << panel << " KEM\ntext\n";
+    help.close();
+    ASSERT_TRUE(ViewerStart());
+    WinDispatchPending();
+    struct Case { int cmd, button, panel; };
+    const Case cases[] = {{IDT_KOKUGO, 1105, 1040}, {IDT_WAEI, 1205, 1370},
+                          {IDT_EIWA, 1305, 1130}, {IDT_KANWA, 1420, 1080},
+                          {IDT_OPT_FIRST, 1505, 40}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cmd);
+        HWND in = Open(c.cmd);
+        Press(in, c.button);
+        int shown = 0;
+        ASSERT_TRUE(WinQueryHelpPanelShown(hHelp, &shown));
+        EXPECT_EQ(shown, c.panel);
+        EXPECT_TRUE(WinIsWindow(in));
+        CloseAllWindows();
+    }
+}
+
+}  // namespace

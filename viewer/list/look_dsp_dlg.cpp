@@ -101,7 +101,10 @@ void Command(HWND hwnd, int id) {
     case IDC_PAGEFWD: ListRequest(hwnd, -3); break;
     case IDC_GROUPFWD: ListRequest(hwnd, -5); break;
     case IDC_OK: {
-        MRESULT sel = WinSendMsg(WinWindowFromID(hwnd, IDC_LINES), LM_QUERYSELECTION);
+        HWND lines = WinWindowFromID(hwnd, IDC_LINES);
+        // An empty page has no entry to move to.
+        if (WinSendMsg(lines, LM_QUERYITEMCOUNT) == 0) break;
+        MRESULT sel = WinSendMsg(lines, LM_QUERYSELECTION);
         ListRequest(hwnd, sel == LIT_NONE ? 0 : static_cast<int>(sel));
         OpenDisplay(hwnd);
         break;
