@@ -263,6 +263,7 @@ TEST_F(SearchTest, HelpButtonsShowTheirPanels) {
     for (int panel : {1010, 1040, 1370, 1130, 1080, 40}) help << ":panel " << panel << " KEM\ntext\n";
     help.close();
     ASSERT_TRUE(ViewerStart());
+    started = true;
     WinDispatchPending();
     struct Case { int cmd, button, panel; };
     const Case cases[] = {{IDT_KOKUGO, 1105, 1040}, {IDT_WAEI, 1205, 1370},

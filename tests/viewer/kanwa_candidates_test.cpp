@@ -231,10 +231,11 @@ TEST_F(KanwaTest, AnAutomaticSearchOnKanjiSearchesThePastedKanji) {
 
 TEST_F(KanwaTest, UnreadableReferenceCharactersCloseTheDialogButKeepTheConditions) {
     std::strcpy(KanwaCond.aszText[0], "8");
-    CloseKemdic(&KemFH);
+    LONG kanji = KemFH.hKemdic02;
     KemFH.hKemdic02 = -1;
     g_boxes.clear();
     Open(IDT_KANWA);
+    KemFH.hKemdic02 = kanji;
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_EQ(g_boxes[0].text, "参照文字が読み込めません。");
     EXPECT_EQ(g_boxes[0].caption, "漢和辞書");

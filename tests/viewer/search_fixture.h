@@ -52,10 +52,19 @@ protected:
         sampleSet = true;
         WinSetClipbrdText("");
     }
+    void TearDown() override {
+        // The viewer closes its dictionaries on the way out; the option
+        // dictionaries hold their files in memory.
+        if (started) CloseKemdic(&KemFH);
+        std::memset(&KemFH, 0xFF, sizeof KemFH);
+        ViewerTest::TearDown();
+    }
     // Option dictionary 1 is the sample's, named "EDICT".
     void Start(const std::string &extra = "") {
         StartNormally("[オプション辞書]\nOptionFile1=sample.opt\nOptionName1=EDICT\n" + extra);
+        started = true;
     }
+    bool started = false;
     HWND Newest() { return WinTbl.iCount ? WinTbl.ahwnd[WinTbl.iCount - 1] : nullptr; }
     // Opens a window by command id as the tool bar does.
     HWND Open(int cmd) {
