@@ -282,3 +282,32 @@ TEST_F(SearchTest, HelpButtonsShowTheirPanels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SearchTest, EachOptionDialogSearchesTheDictionaryOfItsButton) {
+    Start("OptionFile3=sample.opt\nOptionName3=THIRD\n");
+    HWND first = Open(IDT_OPT_FIRST);
+    // Minimised, it is not replaced by the next dialog.
+    WinSetWindowPos(first, nullptr, 0, 0, 0, 0, SWP_MINIMIZE);
+    HWND third = Open(1014);  // option 3, reverse; its set-up runs last
+    ASSERT_TRUE(WinIsWindow(first));
+    ASSERT_NE(first, third);
+    EXPECT_EQ(Title(third), "検索語入力［THIRD］");
+    EXPECT_EQ(Selection(third, 1502), 1);
+    Search(third, 1501, "ぬ", 1503);
+    ASSERT_EQ(g_opened.size(), 1u);
+    EXPECT_EQ(g_opened[0].id, IDD_OPTNDSP);
+    EXPECT_EQ(g_opened[0].kind, KIND_OPTION1 + 2);
+    EXPECT_EQ(g_opened[0].state.OData.nOptionNo, 3);
+    EXPECT_EQ(g_opened[0].state.OData.nDirectFlg, 1);
+    EXPECT_STREQ(g_opened[0].state.OData.szMBuf, "いぬ");
+    // The first dialog still searches option 1.
+    Search(first, 1501, "ねこ", 1503);
+    ASSERT_EQ(g_opened.size(), 2u);
+    EXPECT_EQ(g_opened[1].kind, KIND_OPTION1);
+    EXPECT_EQ(g_opened[1].state.OData.nOptionNo, 1);
+    EXPECT_STREQ(g_opened[1].state.OData.szMBuf, "ねこ");
+}
+
+}  // namespace
