@@ -1,6 +1,7 @@
 // kemos2_shots: runs the viewer's start-up in the current directory and
-//   kemos2_shots OUTDIR        saves pictures of the main window, each menu
-//                              and the about box into OUTDIR, then quits
+//   kemos2_shots OUTDIR        saves pictures of the main window, each menu,
+//                              the about box, the input dialogs, the list
+//                              and the candidate window into OUTDIR, then quits
 //                              as the user would (writing the window position);
 //   kemos2_shots --first-paint prints the wall-clock time (ns) at which the
 //                              main window was first painted, then quits.
@@ -13,6 +14,7 @@
 
 #include "dispatcher.h"
 #include "kpmenu.h"
+#include "shots_input.h"
 #include "startup.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
@@ -81,6 +83,7 @@ int main(int argc, char **argv) {
             Settle();
             ok = Save(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
                       out + "/about.png") && ok;
+            ok = ShotInputWindows(out) && ok;
             WinPostMsg(hwndClient, WM_CLOSE);
             WinRunMessageLoop();
             rc = ok ? 0 : 1;

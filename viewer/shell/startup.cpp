@@ -8,6 +8,7 @@
 #include <string>
 
 #include "history_file.h"
+#include "input_dialogs.h"
 #include "kanwa_conditions.h"
 #include "main_window.h"
 #include "profile_settings.h"
@@ -73,6 +74,7 @@ bool ViewerStart() {
     std::memset(&SrchState, 0, sizeof SrchState);
     fCmdReady = 1;
     ShowAllKanwaRows();
+    InstallInputDialogs();
 
     if (helpPath.empty()) FileMessage("ヘルプファイルが見つかりません。", kHelpFile, MB_ICONEXCLAMATION);
     std::string prfPath = ProfilePath();
