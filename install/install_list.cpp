@@ -45,6 +45,11 @@ int ReadInstallList(const char *listPath, const char *medium, LSTTBL *tbl, std::
             break;
         }
         while (len && (line[len - 1] == '\n' || line[len - 1] == '\r')) line[--len] = '\0';
+        if (len > LST_LINE) {
+            rc = LST_LONG_LINE;
+            *bad = std::string(line, 40) + "...";
+            break;
+        }
         if (!len) continue;
         if (std::strcmp(line, "[EXE]") == 0) { section = 1; continue; }
         if (std::strcmp(line, "[DIC]") == 0) { section = 2; continue; }
@@ -69,7 +74,7 @@ int ReadInstallList(const char *listPath, const char *medium, LSTTBL *tbl, std::
             break;
         }
         LSTENTRY &e = section == 1 ? tbl->aExe[count] : tbl->aDic[count];
-        std::snprintf(e.szName, sizeof e.szName, "%s", line);
+        std::memcpy(e.szName, line, len + 1);
         e.lSize = static_cast<unsigned long long>(st.st_size);
         (section == 1 ? tbl->lExeTotal : tbl->lDicTotal) += e.lSize;
         ++count;

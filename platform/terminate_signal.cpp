@@ -12,6 +12,7 @@
 namespace {
 
 int g_pipe[2] = {-1, -1};
+QSocketNotifier *g_notifier = nullptr;  // lives as long as the program
 
 void OnSignal(int) {
     char c = 1;
@@ -24,8 +25,8 @@ void OnSignal(int) {
 bool WinQuitOnTerminate() {
     if (g_pipe[0] >= 0) return true;
     if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    auto *n = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read);
-    QObject::connect(n, &QSocketNotifier::activated, [] {
+    g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read);
+    QObject::connect(g_notifier, &QSocketNotifier::activated, [] {
         char buf[16];
         while (read(g_pipe[0], buf, sizeof buf) > 0) {
         }

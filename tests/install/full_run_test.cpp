@@ -92,10 +92,15 @@ TEST_F(FullRunTest, InstallsEveryListedFileProfileAndMenuAndTheViewerStarts) {
 
     // The installed viewer starts as its menu entry starts it, from the
     // program folder, and finds help, engine library, profile and dictionaries.
+    // Under the sanitizer the installed viewer reports fontconfig's caches
+    // as leaks, as the test programs would without their suppressions.
+    std::ofstream(dir / "lsan.supp") << "leak:libfontconfig.so\n";
+    setenv("LSAN_OPTIONS", ("suppressions=" + (dir / "lsan.supp").string()).c_str(), 1);
     std::string smoke = std::string("bash '") + KEM_SMOKE_VIEWER + "' '" +
                         (home / "kemprog" / "kemos2").string() + "' '" + home.string() + "' '" +
                         (home / "kemprog").string() + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(smoke.c_str()), 0);
+    unsetenv("LSAN_OPTIONS");
     std::string after = Slurp(home / ".config" / "kem" / "KEMOS2.INI");
     EXPECT_NE(after.find("WinStyle="), std::string::npos);
     EXPECT_NE(after.find("Path=" + (home / "kemdic").string() + "\n"), std::string::npos);

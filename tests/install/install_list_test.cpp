@@ -83,3 +83,12 @@ TEST_F(ListTest, OverlongLineAndMissingListAreRefused) {
     EXPECT_EQ(ReadInstallList("INSTALL.LST", medium.c_str(), &lsttbl, &bad), LST_OK);
     EXPECT_EQ(lsttbl.iExe, 1);
 }
+
+TEST_F(ListTest, OverlongLastLineWithoutLineEndIsRefused) {
+    std::string name(128, 'b');
+    MediumFile(name);
+    WriteList("[EXE]\n" + name);
+    std::string bad;
+    EXPECT_EQ(ReadInstallList("INSTALL.LST", medium.c_str(), &lsttbl, &bad), LST_LONG_LINE);
+    EXPECT_EQ(lsttbl.iExe, 0);
+}
