@@ -5,11 +5,11 @@
 #include "install.h"
 
 static const DLGITEM aGaijiItems[] = {
-    {WC_STATIC, 401, "外字（ユーザー定義文字）の説明", 8, 172, 284, 10, WS_VISIBLE},
-    {WC_MLE, IDF_301, "", 8, 30, 284, 140, WS_VISIBLE | WS_TABSTOP | ES_READONLY | MLS_WORDWRAP | MLS_VSCROLL},
+    {WC_STATIC, 401, "外字（ユーザー定義文字）の説明", 8, 186, 284, 10, WS_VISIBLE},
+    {WC_MLE, IDF_301, "", 8, 30, 284, 154, WS_VISIBLE | WS_TABSTOP | ES_READONLY | MLS_WORDWRAP | MLS_VSCROLL},
     {WC_BUTTON, IDB_201, "OK", 120, 8, 60, 16, WS_VISIBLE | WS_TABSTOP | BS_DEFAULT},
 };
-const DLGTEMPLATE dlgGaiji = {IDD_GAIJI, "外字の登録について", 0, 0, 300, 188, 0, aGaijiItems,
+const DLGTEMPLATE dlgGaiji = {IDD_GAIJI, "外字の登録について", 0, 0, 300, 202, 0, aGaijiItems,
                               static_cast<int>(std::size(aGaijiItems))};
 
 MRESULT dlog02Proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -1,6 +1,7 @@
 // The guide to the dictionary's user-defined characters (gaiji), shown in
 // dialog 102 from the welcome dialog and after copying. On Linux nothing has
-// to be registered: the viewer maps those codes itself.
+// to be registered: the viewer maps those codes itself, to Unicode's private
+// use area.
 #include "install.h"
 
 const char gaiji[] =
@@ -12,14 +13,14 @@ const char gaiji[] =
     "■KEM for Linux での表示\r\n"
     "KEM for Linux では外字をシステムのフォントに登録する必要はありません。"
     "ビューアは外字のコードを自分の対応表で Unicode の私用領域（U+E000 から）の文字に"
-    "置き換え、ビューアの中で表示します。ほかのプログラムのためにシステムの設定や"
-    "フォントを書き換えることもありません。\r\n"
+    "置き換えて表示します。システムの設定やフォントを書き換えることはありません。"
+    "私用領域に字形を持つフォントがなければ、その文字は四角などの代わりの記号で"
+    "表示されます。\r\n"
     "\r\n"
     "■手作業で行うこと\r\n"
     "ありません。以前に OS/2 版で行った USRFNT.EXE による外字の登録や、"
     "フォントファイルの組み合わせは不要です。\r\n"
     "\r\n"
     "■クリップボードへのコピー\r\n"
-    "外字を含む説明をコピーすると、ほかのプログラムには Unicode の私用領域の文字として"
-    "渡ります。そのプログラムのフォントに字形がなければ、四角などの代わりの記号で"
-    "表示されます。\r\n";
+    "外字を含む説明をコピーすると、ほかのプログラムにも同じ私用領域の文字として"
+    "渡ります。\r\n";
