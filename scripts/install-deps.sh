@@ -9,7 +9,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config \
   googletest libgtest-dev libbenchmark-dev libsqlite3-dev \
   qt6-base-dev libgl-dev fonts-ipafont fonts-noto-cjk \
-  edict kanjidic >/dev/null
+  edict kanjidic desktop-file-utils appstream >/dev/null
 # npm fetches the kanji composition trees for the sample data; a Node.js that
 # brings its own npm needs nothing more.
 if ! command -v npm >/dev/null; then

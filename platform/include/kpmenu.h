@@ -18,7 +18,8 @@ struct MENUITEMDEF {
     ULONG attr;     // MIA_*
 };
 
-enum : ULONG { AF_CHAR = 1, AF_VIRTUALKEY = 2, AF_CONTROL = 4, AF_SHIFT = 8 };
+enum : ULONG { AF_CHAR = 1, AF_VIRTUALKEY = 2, AF_CONTROL = 4, AF_SHIFT = 8,
+               AF_ALT = 16 };
 enum : int { VK_F1 = 0x100 };  // VK_F1 + n - 1 for Fn
 struct ACCELDEF {
     ULONG flags;

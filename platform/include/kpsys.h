@@ -53,6 +53,10 @@ bool WinQueryImeMode(HWND hwnd);
 // Prints Shift-JIS text on the system's default printer.
 bool WinPrintText(const char *sjis);
 
+// SIGTERM and SIGINT end the message loop (WM_QUIT) instead of the process,
+// so the program still does what it does at exit. Call after WinInitialize.
+bool WinQuitOnTerminate();
+
 // Starts a program in the background; returns 0 on success.
 int WinStartProgram(const char *path);
 
@@ -83,5 +87,14 @@ std::string KpMapPath(const char *programPath);
 // named on a case-insensitive file system). Returns the full path of the
 // first match, or an empty string.
 std::string KpFindFileNoCase(const std::string &dir, const char *name);
+
+// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config) and data
+// folder ($XDG_DATA_HOME, else ~/.local/share).
+std::string KpUserConfigDir();
+std::string KpUserDataDir();
+// Makes a folder and every missing parent; true when it exists afterwards.
+bool KpMakeDirs(const std::string &path);
+// The folder of the running program.
+std::string KpProgramDir();
 
 #endif

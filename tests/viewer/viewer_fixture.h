@@ -51,6 +51,7 @@ protected:
         // Own lock directory and home: tests run side by side.
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
         setenv("HOME", (dir / "home").c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
         dicDir = (dir / "dic").string();
         g_boxes.clear();
         WinSetMessageBoxHook(RecordBox);
@@ -94,7 +95,7 @@ protected:
     }
     // A value as the profile file holds it now ("<missing>" when absent).
     std::string ProfileValue(const char *app, const char *key) {
-        HINI h = PrfOpenProfile((dir / "KEMOS2.INI").c_str());
+        HINI h = PrfOpenProfile(ProfilePath().c_str());
         char buf[300];
         PrfQueryProfileString(h, app, key, "<missing>", buf, sizeof buf);
         PrfCloseProfile(h);

@@ -32,6 +32,17 @@ void FileMessage(const char *text, const char *file, ULONG icon) {
     ViewerMessage(text, caption, icon);
 }
 
+// The help file: in the folder the viewer starts in, beside the program (the
+// build tree), or in the installed system's data folder.
+std::string HelpFilePath() {
+    std::string exe = KpProgramDir();
+    for (const std::string &dir : {std::string("."), exe, exe + "/../share/kem"}) {
+        std::string found = KpFindFileNoCase(dir, kHelpFile);
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
 // Which dictionaries the open left usable.
 void ApplyAvailability() {
     if (KemFH.hKemdic01 == -1) SrchState.nKokuMode = -1;
@@ -61,7 +72,7 @@ bool ViewerStart() {
     hwndFrame = WinCreateStdWindow(&def, ClientWndProc, &hwndClient);
     if (!hwndFrame) return false;
     hwndToolBar = WinLoadDlg(hwndClient, hwndClient, ToolBarDlgProc, &dlgToolBar);
-    std::string helpPath = KpFindFileNoCase(".", kHelpFile);
+    std::string helpPath = HelpFilePath();
     hHelp = helpPath.empty() ? nullptr : WinCreateHelpInstance(helpPath.c_str(), szHelpTitle);
 
     // Single instance: this copy's own registration counts as one.
