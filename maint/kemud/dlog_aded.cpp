@@ -114,7 +114,10 @@ MRESULT DLOGADEDdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         Refill(hwnd);
         SetWindow(hwnd, IDD_ADED);
         TitleDisplay(3);
+        // The list takes the focus for the keyboard, but no entry is
+        // chosen until the user chooses one.
         WinSetFocus(List(hwnd));
+        Select(hwnd, LIT_NONE);
         return 0;
     case UM_RESELECT:
         Reselect();

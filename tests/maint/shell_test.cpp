@@ -1,0 +1,176 @@
+// The shell: start-up, minimum size, accelerators and menu enabling, the
+// Esc key, titles and status texts.
+#include "maint_fixture.h"
+
+namespace {
+
+TEST_F(MaintTest, StartWithoutProfileSaysSoAndEnds) {
+    EXPECT_FALSE(KemudStart());
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].text, "プロファイルが見つかりません。");
+    EXPECT_EQ(g_boxes[0].caption, "ユーザー辞書メンテナンス for OS/2");
+    EXPECT_TRUE(g_boxes[0].style & MB_SYSTEMMODAL);
+}
+
+TEST_F(MaintTest, StartsAt640By480WithStatusOneAndAPrivateWorkFolder) {
+    Start();
+    SWP f;
+    ASSERT_TRUE(WinQueryWindowPos(hwndFrame, &f));
+    EXPECT_EQ(f.cx, 640);
+    EXPECT_EQ(f.cy, 480);
+    char text[200];
+    WinQueryDlgItemText(hwndStat, IDC_STATUS, sizeof text, text);
+    EXPECT_STREQ(text, "作業項目を選択して下さい");
+    EXPECT_EQ(std::string(szWorkDir), dicDir);
+    // The work folder is this run's own and goes with it.
+    std::string priv = szPrivDir;
+    EXPECT_EQ(priv.rfind((dir / "tmp").string(), 0), 0u) << priv;
+    EXPECT_TRUE(std::filesystem::is_directory(priv));
+    KemudCleanup();
+    EXPECT_FALSE(std::filesystem::exists(priv));
+}
+
+TEST_F(MaintTest, ASmallerSizeIsSetBackKeepingTheTopEdge) {
+    Start();
+    SWP before;
+    WinQueryWindowPos(hwndFrame, &before);
+    LONG top = before.y + before.cy;
+    struct { LONG cx, cy, wantCx, wantCy; } cases[] = {
+        {500, 300, 640, 480}, {800, 300, 800, 480}, {500, 600, 640, 600}, {700, 520, 700, 520}};
+    for (auto c : cases) {
+        WinSetWindowPos(hwndFrame, nullptr, before.x, top - c.cy, c.cx, c.cy, SWP_MOVE | SWP_SIZE);
+        Settle();
+        SWP f;
+        WinQueryWindowPos(hwndFrame, &f);
+        EXPECT_EQ(f.cx, c.wantCx) << c.cx << "x" << c.cy;
+        EXPECT_EQ(f.cy, c.wantCy) << c.cx << "x" << c.cy;
+        EXPECT_EQ(f.y + f.cy, top) << c.cx << "x" << c.cy;
+    }
+}
+
+TEST_F(MaintTest, WorkDialogsFillTheSpaceBetweenToolBarAndStatusLine) {
+    Start();
+    Command(IDM_ADDEDIT);
+    ASSERT_NE(hwndFile, nullptr);
+    WinSetWindowPos(hwndFrame, nullptr, 0, 0, 900, 700, SWP_MOVE | SWP_SIZE);
+    Settle();
+    SWP bar, stat, dlg;
+    RECTL rc;
+    WinQueryWindowRect(hwndClient, &rc);
+    WinQueryWindowPos(hwndTBar, &bar);
+    WinQueryWindowPos(hwndStat, &stat);
+    WinQueryWindowPos(hwndFile, &dlg);
+    EXPECT_EQ(bar.cx, rc.xRight);
+    EXPECT_EQ(bar.y + bar.cy, rc.yTop);
+    EXPECT_EQ(stat.y, 0);
+    EXPECT_EQ(dlg.y, stat.cy);
+    EXPECT_EQ(dlg.y + dlg.cy, bar.y);
+    EXPECT_EQ(dlg.cx, rc.xRight);
+}
+
+TEST_F(MaintTest, FileCommandsAndTheirKeysAreOffWhileADialogIsOpen) {
+    Start();
+    HWND menu = WinQueryMenu(hwndFrame);
+    // Ctrl with or without Shift, either case.
+    const ULONG ctrl = AF_CHAR | AF_CONTROL, ctrlShift = AF_CHAR | AF_CONTROL | AF_SHIFT;
+    struct { ULONG fl; int key, cmd; } keys[] = {
+        {ctrl, 'e', IDM_ADDEDIT}, {ctrlShift, 'E', IDM_ADDEDIT}, {ctrl, 'T', IDM_TEXTCONV},
+        {ctrlShift, 's', IDM_BULK}, {ctrl, 'x', IDM_EXIT}};
+    for (auto k : keys)
+        EXPECT_EQ(WinQueryAccelCommand(aMainAccel, nMainAccel, k.fl, k.key), k.cmd) << k.key;
+    EXPECT_EQ(WinTranslateAccelKey(hwndFrame, ctrl, 'e'), IDM_ADDEDIT);
+    Settle();
+    ASSERT_NE(hwndFile, nullptr);
+    EXPECT_EQ(WinTranslateAccelKey(hwndFrame, ctrl, 'e'), 0);
+    EXPECT_EQ(WinTranslateAccelKey(hwndFrame, ctrlShift, 'S'), 0);
+    EXPECT_FALSE(WinIsWindowEnabled(WinWindowFromID(hwndTBar, IDC_TB_ADDEDIT)));
+    WinSendMsg(hwndClient, WM_INITMENU, IDM_FILE);
+    for (int id : {IDM_ADDEDIT, IDM_TEXTCONV, IDM_BULK, IDM_EXIT})
+        EXPECT_FALSE(WinIsMenuItemEnabled(menu, id)) << id;
+    // Copy and paste only with the correct or add dialog.
+    WinSendMsg(hwndClient, WM_INITMENU, IDM_EDITMENU);
+    EXPECT_FALSE(WinIsMenuItemEnabled(menu, IDM_COPY));
+    // Cancel: idle again.
+    Press(hwndFile, IDC_FILE_CANCEL);
+    EXPECT_EQ(hwndFile, nullptr);
+    EXPECT_EQ(WinTranslateAccelKey(hwndFrame, ctrl, 'T'), IDM_TEXTCONV);
+    Settle();
+    EXPECT_NE(hwndFile, nullptr);
+    EXPECT_EQ(nFileMode, 1);
+}
+
+TEST_F(MaintTest, EscCancelsTheFindDialogBeforeTheList) {
+    BuildDic("a.usr", {"あい＠ア", "いぬ＠イ"});
+    Start();
+    Choose("a.usr");
+    ASSERT_NE(hwndAded, nullptr);
+    Press(hwndAded, IDC_ADED_FIND);
+    ASSERT_NE(hwndFind, nullptr);
+    EXPECT_EQ(WinTranslateAccelKey(hwndFrame, AF_VIRTUALKEY, VK_ESC), IDM_ESCAPE);
+    Settle();
+    EXPECT_EQ(hwndFind, nullptr);
+    EXPECT_NE(hwndAded, nullptr);
+    WinTranslateAccelKey(hwndFrame, AF_VIRTUALKEY, VK_ESC);
+    Settle();
+    EXPECT_EQ(hwndAded, nullptr);
+    EXPECT_NE(hwndFile, nullptr);  // back to the selection
+    WinTranslateAccelKey(hwndFrame, AF_VIRTUALKEY, VK_ESC);
+    Settle();
+    EXPECT_EQ(hwndFile, nullptr);
+    EXPECT_TRUE(fToolBar);
+}
+
+TEST_F(MaintTest, TitlesAndMessageCaptions) {
+    Start();
+    struct { int kind; const char *title; } titles[] = {
+        {0, "ユーザー辞書メンテナンス for OS/2"},
+        {1, "ユーザー辞書メンテナンス for OS/2 -［一括登録］"},
+        {2, "ユーザー辞書メンテナンス for OS/2 -［テキストコンバート］"},
+        {6, "ユーザー辞書メンテナンス for OS/2 -［削除］"}};
+    for (auto t : titles) {
+        TitleDisplay(t.kind);
+        char buf[200];
+        WinQueryWindowText(hwndFrame, sizeof buf, buf);
+        EXPECT_STREQ(buf, t.title);
+    }
+    struct { int dlg; const char *caption; } captions[] = {
+        {IDD_FIND, "見出し語検索エラー"}, {IDD_FILE, "ファイル名選択エラー"},
+        {IDD_CONV, "一括登録エラー"}, {IDD_EDIT, "訂正エラー"},
+        {IDD_ADED, "追加・訂正エラー"}, {IDD_JADD, "追加エラー"}};
+    for (auto c : captions) {
+        WinMessage(c.dlg, 8);
+        EXPECT_EQ(g_boxes.back().caption, c.caption);
+        EXPECT_TRUE(g_boxes.back().style & MB_ICONEXCLAMATION);
+    }
+}
+
+TEST_F(MaintTest, AboutBoxOpensCentredAndCloses) {
+    Start();
+    Command(IDM_ABOUT);
+    ASSERT_NE(hwndVers, nullptr);
+    Press(hwndVers, IDC_VERS_OK);
+    EXPECT_EQ(hwndVers, nullptr);
+}
+
+TEST_F(MaintTest, PathsAndWorkFileNames) {
+    Start();
+    char out[300];
+    MakePath(out, sizeof out, "C:", "KEM\\dic", "a.usr");
+    EXPECT_STREQ(out, "C:\\KEM\\dic\\a.usr");
+    MakePath(out, sizeof out, "D:", "", "a.usr");
+    EXPECT_STREQ(out, "D:\\a.usr");
+    std::string old = std::string(szPrivDir) + "/text.@@s";
+    WriteAll(old, "x");
+    MakeFileName(out, sizeof out, "TEXT.@@S");
+    EXPECT_EQ(std::string(out), old);
+    EXPECT_FALSE(std::filesystem::exists(old));  // an old file of that name goes
+    WriteAll(std::string(szPrivDir) + "/a.@@s", "");
+    WriteAll(std::string(szPrivDir) + "/b.@@S", "");
+    WriteAll(std::string(szPrivDir) + "/keep.err", "");
+    RemoveFile(szPrivDir, "*.@@S");
+    EXPECT_FALSE(std::filesystem::exists(std::string(szPrivDir) + "/a.@@s"));
+    EXPECT_FALSE(std::filesystem::exists(std::string(szPrivDir) + "/b.@@S"));
+    EXPECT_TRUE(std::filesystem::exists(std::string(szPrivDir) + "/keep.err"));
+}
+
+}  // namespace
