@@ -37,7 +37,10 @@ int IndexCheck(std::string *midasi) {
             if (wide == c) return 1;
             ++i;
         }
-        if (chars < kMaxMidasiChars) Put(&out, wide);
+        // A longer headword is refused rather than cut: what the user typed
+        // is not silently lost.
+        if (chars >= kMaxMidasiChars) return 1;
+        Put(&out, wide);
     }
     *midasi = out;
     return 0;

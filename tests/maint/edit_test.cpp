@@ -218,8 +218,13 @@ TEST_F(MaintTest, LengthLimitsOfHeadwordAndMeaning) {
     for (int i = 0; i < 325; ++i) m325 += "x";
     m326 = m325 + "y";
     std::string h = fiftyOne, hm = fifty, m = m325;
-    EXPECT_EQ(IndexCheck(&h), 0);
-    EXPECT_EQ(h, fifty);  // past the 50th character is dropped
+    EXPECT_EQ(IndexCheck(&h), 1);  // refused, not cut
+    EXPECT_EQ(h, fiftyOne);
+    EXPECT_EQ(IndexCheck(&hm), 0);
+    EXPECT_EQ(hm, fifty);
+    std::string half = "abc";
+    EXPECT_EQ(IndexCheck(&half), 0);
+    EXPECT_EQ(half, "ａｂｃ");
     EXPECT_EQ(MeanConv(&m), 0);
     m = m326;
     EXPECT_EQ(MeanConv(&m), 1);

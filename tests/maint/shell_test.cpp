@@ -174,3 +174,88 @@ TEST_F(MaintTest, PathsAndWorkFileNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MaintTest, HelpButtonsShowTheirPanels) {
+    std::string hlp;
+    for (int p : {3100, 5601, 5602, 5603, 5604, 5605, 5606})
+        hlp += ":panel " + std::to_string(p) + " p\ntext\n";
+    WriteAll((dir / "KEMOS2.HLP").string(), hlp);
+    BuildDic("a.usr", {"あ＠a"});
+    Start();
+    ASSERT_NE(hHelp, nullptr);
+    auto shown = [] {
+        int panel = -1;
+        WinQueryHelpPanelShown(hHelp, &panel);
+        return panel;
+    };
+    Command(IDM_TEXTCONV);
+    Press(hwndFile, IDC_FILE_HELP);
+    EXPECT_EQ(shown(), 5605);
+    Press(hwndFile, IDC_FILE_CANCEL);
+    Command(IDM_ADDEDIT);
+    Press(hwndFile, IDC_FILE_HELP);
+    EXPECT_EQ(shown(), 5606);
+    Choose("a.usr");
+    Press(hwndAded, IDC_ADED_HELP);
+    EXPECT_EQ(shown(), 5601);
+    Press(hwndAded, IDC_ADED_FIND);
+    Press(hwndFind, IDC_FIND_HELP);
+    EXPECT_EQ(shown(), 3100);
+    Press(hwndFind, IDC_FIND_CANCEL);
+    Pick(0);
+    Press(hwndAded, IDC_ADED_EDIT);
+    Press(hwndEdit, IDC_EDIT_HELP);
+    EXPECT_EQ(shown(), 5603);
+    Press(hwndEdit, IDC_EDIT_CANCEL);
+    Press(hwndAded, IDC_ADED_ADD);
+    Press(hwndJadd, IDC_JADD_HELP);
+    EXPECT_EQ(shown(), 5602);
+    Press(hwndJadd, IDC_JADD_CANCEL);
+    Press(hwndAded, IDC_ADED_CANCEL);
+    Press(hwndFile, IDC_FILE_CANCEL);
+    Command(IDM_BULK);
+    Press(hwndConv, IDC_CONV_HELP);
+    EXPECT_EQ(shown(), 5604);
+}
+
+TEST_F(MaintTest, KeysMoveTheFocusAndEditCommandsFollowTheDialogs) {
+    BuildDic("a.usr", {"あ＠a"});
+    Start();
+    Command(IDM_BULK);
+    struct { int key, cmd, id; } moves[] = {
+        {'m', IDM_FOCUS_DICNAME, IDC_CONV_DICNAME}, {'G', IDM_FOCUS_DICDIR, IDC_CONV_DICDIRS},
+        {'w', IDM_FOCUS_DICDRIVE, IDC_CONV_DICDRIVE}, {'I', IDM_FOCUS_TYPE, IDC_CONV_TYPE},
+        {'v', IDM_FOCUS_DRIVE, IDC_CONV_DRIVE}, {'D', IDM_FOCUS_DIR, IDC_CONV_DIRS},
+        {'n', IDM_FOCUS_NAME, IDC_CONV_NAME}};
+    for (auto m : moves) {
+        EXPECT_EQ(WinQueryAccelCommand(aMainAccel, nMainAccel, AF_CHAR | AF_ALT, m.key), m.cmd);
+        Command(m.cmd);
+        EXPECT_EQ(WinQueryFocus(), WinWindowFromID(hwndConv, m.id)) << m.cmd;
+    }
+    Press(hwndConv, IDC_CONV_CANCEL);
+    Choose("a.usr");
+    HWND menu = WinQueryMenu(hwndFrame);
+    WinSendMsg(hwndClient, WM_INITMENU, IDM_EDITMENU);
+    EXPECT_FALSE(WinIsMenuItemEnabled(menu, IDM_PASTE));
+    Press(hwndAded, IDC_ADED_ADD);
+    WinSendMsg(hwndClient, WM_INITMENU, IDM_EDITMENU);
+    EXPECT_TRUE(WinIsMenuItemEnabled(menu, IDM_COPY));
+    EXPECT_TRUE(WinIsMenuItemEnabled(menu, IDM_PASTE));
+    // Enter in the headword moves to the meaning; the keypad's Enter only
+    // with a headword typed.
+    HWND midasi = WinWindowFromID(hwndJadd, IDC_JADD_MIDASI);
+    HWND imi = WinWindowFromID(hwndJadd, IDC_JADD_IMI);
+    WinSetFocus(midasi);
+    WinSendMsg(hwndJadd, WM_CHAR, 0, 0x01000005);
+    EXPECT_EQ(WinQueryFocus(), midasi);
+    WinSendMsg(hwndJadd, WM_CHAR, 0, 0x01000004);
+    EXPECT_EQ(WinQueryFocus(), imi);
+    Type(hwndJadd, IDC_JADD_MIDASI, "か");
+    WinSetFocus(midasi);
+    WinSendMsg(hwndJadd, WM_CHAR, 0, 0x01000005);
+    EXPECT_EQ(WinQueryFocus(), imi);
+}
+
+}  // namespace
