@@ -37,29 +37,10 @@ const DLGTEMPLATE dlgConv = {IDD_CONV, "一括登録", 0, 0, 312, 164, 0, aConvI
 
 namespace {
 
-bool FocusInList(HWND hwnd) {
-    HWND f = WinQueryFocus();
-    for (int id : {IDC_CONV_FILES, IDC_CONV_DIRS, IDC_CONV_DRIVE, IDC_CONV_TYPE, IDC_CONV_DICFILES,
-                   IDC_CONV_DICDIRS, IDC_CONV_DICDRIVE})
-        if (f == WinWindowFromID(hwnd, id)) return true;
-    return false;
-}
-
 void Ok(HWND hwnd) {
     ConvExec(hwnd);
     FilINSItem(hwnd, FboxConvIn);
     FilINSItem(hwnd, FboxConvDic);
-}
-
-void ChangeDir(HWND hwnd, const FILEBOX &fb) {
-    HWND list = WinWindowFromID(hwnd, fb.idDirs);
-    int idx = static_cast<int>(WinSendMsg(list, LM_QUERYSELECTION));
-    char name[260];
-    if (idx < 0 || !WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(idx, sizeof name),
-                               reinterpret_cast<MPARAM>(name)))
-        return;
-    DirChange(hwnd, fb, name);
-    RefreshSide(hwnd, fb);
 }
 
 void Control(HWND hwnd, int id, int code) {
@@ -69,7 +50,7 @@ void Control(HWND hwnd, int id, int code) {
             FileChange(hwnd, *fb);
             if (code == LN_ENTER && fb == &FboxConvDic) Ok(hwnd);
         }
-        if (id == fb->idDirs && code == LN_ENTER) ChangeDir(hwnd, *fb);
+        if (id == fb->idDirs && code == LN_ENTER) DirListChange(hwnd, *fb);
         if (id == fb->idDrive && code == CBN_LBSELECT && DriveChange(hwnd, *fb))
             RefreshSide(hwnd, *fb);
     }
@@ -112,7 +93,10 @@ MRESULT DLOGCONVdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
         switch (static_cast<int>(mp1)) {
         case IDC_CONV_OK:
-            if (mp2 == CMDSRC_PUSHBUTTON && FocusInList(hwnd)) return 0;
+            if (mp2 == CMDSRC_PUSHBUTTON &&
+                FocusInBoxes(hwnd, {IDC_CONV_FILES, IDC_CONV_DIRS, IDC_CONV_DRIVE, IDC_CONV_TYPE,
+                                    IDC_CONV_DICFILES, IDC_CONV_DICDIRS, IDC_CONV_DICDRIVE}))
+                return 0;
             Ok(hwnd);
             break;
         case DID_CANCEL:

@@ -88,14 +88,6 @@ void SelectDictionary(HWND hwnd) {
     }
 }
 
-// A list or the drive box had the focus: Enter was meant for it.
-bool FocusInList(HWND hwnd) {
-    HWND f = WinQueryFocus();
-    for (int id : {IDC_FILE_FILES, IDC_FILE_DIRS, IDC_FILE_DRIVE})
-        if (f == WinWindowFromID(hwnd, id)) return true;
-    return false;
-}
-
 void Ok(HWND hwnd) {
     if (nFileMode == 0) SelectDictionary(hwnd);
     else TextExport(hwnd);
@@ -108,16 +100,7 @@ void Control(HWND hwnd, int id, int code) {
         FileChange(hwnd, FboxFile);
         Ok(hwnd);
     }
-    if (id == IDC_FILE_DIRS && code == LN_ENTER) {
-        HWND list = WinWindowFromID(hwnd, IDC_FILE_DIRS);
-        int idx = static_cast<int>(WinSendMsg(list, LM_QUERYSELECTION));
-        char name[260];
-        if (idx < 0 || !WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(idx, sizeof name),
-                                   reinterpret_cast<MPARAM>(name)))
-            return;
-        DirChange(hwnd, FboxFile, name);
-        RefreshSide(hwnd, FboxFile);
-    }
+    if (id == IDC_FILE_DIRS && code == LN_ENTER) DirListChange(hwnd, FboxFile);
     if (id == IDC_FILE_DRIVE && code == CBN_LBSELECT && DriveChange(hwnd, FboxFile))
         RefreshSide(hwnd, FboxFile);
 }
@@ -149,7 +132,9 @@ MRESULT DLOGFILEdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
         switch (static_cast<int>(mp1)) {
         case IDC_FILE_OK:
-            if (mp2 == CMDSRC_PUSHBUTTON && FocusInList(hwnd)) return 0;
+            if (mp2 == CMDSRC_PUSHBUTTON &&
+                FocusInBoxes(hwnd, {IDC_FILE_FILES, IDC_FILE_DIRS, IDC_FILE_DRIVE}))
+                return 0;
             Ok(hwnd);
             return 0;
         case DID_CANCEL:

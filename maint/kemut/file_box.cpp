@@ -159,6 +159,24 @@ void DirChange(HWND hwnd, const FILEBOX &fb, const char *name) {
     std::strcat(s.szDir, name);
 }
 
+void DirListChange(HWND hwnd, const FILEBOX &fb) {
+    HWND list = WinWindowFromID(hwnd, fb.idDirs);
+    int idx = static_cast<int>(WinSendMsg(list, LM_QUERYSELECTION));
+    char name[260];
+    if (idx < 0 || !WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(idx, sizeof name),
+                               reinterpret_cast<MPARAM>(name)))
+        return;
+    DirChange(hwnd, fb, name);
+    RefreshSide(hwnd, fb);
+}
+
+bool FocusInBoxes(HWND hwnd, std::initializer_list<int> ids) {
+    HWND f = WinQueryFocus();
+    for (int id : ids)
+        if (f == WinWindowFromID(hwnd, id)) return true;
+    return false;
+}
+
 void FileChange(HWND hwnd, const FILEBOX &fb) {
     HWND list = WinWindowFromID(hwnd, fb.idFiles);
     int idx = static_cast<int>(WinSendMsg(list, LM_QUERYSELECTION));

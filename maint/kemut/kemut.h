@@ -3,6 +3,7 @@
 #ifndef KEM_MAINT_KEMUT_H
 #define KEM_MAINT_KEMUT_H
 
+#include <initializer_list>
 #include <string>
 
 #include "kemud.h"
@@ -62,6 +63,11 @@ void FidINSItem(HWND hwnd);
 bool DriveChange(HWND hwnd, const FILEBOX &fb);
 void DirChange(HWND hwnd, const FILEBOX &fb, const char *name);
 void FileChange(HWND hwnd, const FILEBOX &fb);
+// A double click (or Enter) in a directory list: into that directory.
+void DirListChange(HWND hwnd, const FILEBOX &fb);
+// Whether the focus is on one of these controls (Enter there was meant for
+// the list, not for the default button).
+bool FocusInBoxes(HWND hwnd, std::initializer_list<int> ids);
 void FidChange(HWND hwnd);
 void FileDisp(HWND hwnd, const FILEBOX &fb, const char *text);
 void SaveDrivePath(HWND hwnd);

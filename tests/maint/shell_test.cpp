@@ -259,3 +259,60 @@ TEST_F(MaintTest, KeysMoveTheFocusAndEditCommandsFollowTheDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MaintTest, DirectoriesAndDrivesOfTheFileBox) {
+    std::filesystem::create_directories(dicDir + "/sub");
+    BuildDic("top.usr", {"あ＠a"});
+    BuildDic("sub/inner.usr", {"あ＠a"});
+    Start();
+    Command(IDM_ADDEDIT);
+    auto items = [](int id) {
+        std::vector<std::string> v;
+        HWND list = WinWindowFromID(hwndFile, id);
+        int n = static_cast<int>(WinSendMsg(list, LM_QUERYITEMCOUNT));
+        for (int i = 0; i < n; ++i) {
+            char buf[300];
+            WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof buf), reinterpret_cast<MPARAM>(buf));
+            v.push_back(buf);
+        }
+        return v;
+    };
+    auto text = [](int id) {
+        char buf[300];
+        WinQueryDlgItemText(hwndFile, id, sizeof buf, buf);
+        return std::string(buf);
+    };
+    EXPECT_EQ(text(IDC_FILE_PATH), "C:\\KEM");
+    EXPECT_EQ(items(IDC_FILE_DIRS), (std::vector<std::string>{"..", "sub"}));
+    EXPECT_EQ(items(IDC_FILE_FILES), (std::vector<std::string>{"top.usr"}));
+    EXPECT_EQ(items(IDC_FILE_DRIVE), (std::vector<std::string>{"C: [HOME]", "D: [/]"}));
+    WinSendMsg(WinWindowFromID(hwndFile, IDC_FILE_DIRS), LM_SELECTITEM, 1, 1);
+    WinSendMsg(hwndFile, WM_CONTROL, MPFROM2SHORT(IDC_FILE_DIRS, LN_ENTER));
+    EXPECT_EQ(text(IDC_FILE_PATH), "C:\\KEM\\sub");
+    EXPECT_EQ(items(IDC_FILE_FILES), (std::vector<std::string>{"inner.usr"}));
+    // A file chosen in the list is the one opened.
+    WinSendMsg(WinWindowFromID(hwndFile, IDC_FILE_FILES), LM_SELECTITEM, 0, 1);
+    EXPECT_EQ(text(IDC_FILE_NAME), "inner.usr");
+    WinSendMsg(WinWindowFromID(hwndFile, IDC_FILE_DIRS), LM_SELECTITEM, 0, 1);
+    WinSendMsg(hwndFile, WM_CONTROL, MPFROM2SHORT(IDC_FILE_DIRS, LN_ENTER));
+    EXPECT_EQ(text(IDC_FILE_PATH), "C:\\KEM");
+    // Another drive: its root, and the pattern in the entry.
+    WinSendMsg(WinWindowFromID(hwndFile, IDC_FILE_DRIVE), LM_SELECTITEM, 1, 1);
+    Settle();
+    EXPECT_EQ(text(IDC_FILE_PATH), "D:\\");
+    EXPECT_EQ(text(IDC_FILE_NAME), "*.USR");
+    EXPECT_EQ(SelIn.chDrive, 'D');
+
+    // ".." never cuts at a trail byte that looks like a backslash (表 is 0x95 0x5C).
+    struct { const char *dir, *after; } ups[] = {
+        {"a\\表", "a"}, {"表", ""}, {"表\\b", "表"}, {"a\\b\\c", "a\\b"}};
+    for (auto u : ups) {
+        std::snprintf(SelIn.szDir, sizeof SelIn.szDir, "%s", u.dir);
+        DirChange(hwndFile, FboxFile, "..");
+        EXPECT_STREQ(SelIn.szDir, u.after) << u.dir;
+    }
+}
+
+}  // namespace
