@@ -316,3 +316,33 @@ TEST_F(MaintTest, DirectoriesAndDrivesOfTheFileBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MaintTest, EachDialogSaysInTheStatusLineWhatToDo) {
+    BuildDic("a.usr", {"あ＠a"});
+    Start();
+    auto status = [] {
+        char buf[300];
+        WinQueryDlgItemText(hwndStat, IDC_STATUS, sizeof buf, buf);
+        return std::string(buf);
+    };
+    Command(IDM_ADDEDIT);
+    EXPECT_EQ(status(), KemudString(2));
+    Choose("a.usr");
+    EXPECT_EQ(status(), "見出し語の指定は、見出し語をクリックしてください");
+    Pick(0);
+    Press(hwndAded, IDC_ADED_EDIT);
+    EXPECT_EQ(status(), KemudString(5));
+    Press(hwndEdit, IDC_EDIT_CANCEL);
+    Press(hwndAded, IDC_ADED_ADD);
+    EXPECT_EQ(status(), KemudString(4));
+    Press(hwndJadd, IDC_JADD_CANCEL);
+    Press(hwndAded, IDC_ADED_CANCEL);
+    Press(hwndFile, IDC_FILE_CANCEL);
+    EXPECT_EQ(status(), "作業項目を選択して下さい");
+    Command(IDM_BULK);
+    EXPECT_EQ(status(), "入力ファイルとユーザー辞書ファイルの指定をしてください");
+}
+
+}  // namespace
