@@ -239,7 +239,9 @@ TEST_F(MaintTest, KeysMoveTheFocusAndEditCommandsFollowTheDialogs) {
     HWND menu = WinQueryMenu(hwndFrame);
     WinSendMsg(hwndClient, WM_INITMENU, IDM_EDITMENU);
     EXPECT_FALSE(WinIsMenuItemEnabled(menu, IDM_PASTE));
+    EXPECT_FALSE(WinQueryImeMode(hwndAded));
     Press(hwndAded, IDC_ADED_ADD);
+    EXPECT_TRUE(WinQueryImeMode(hwndJadd));  // Japanese is typed here
     WinSendMsg(hwndClient, WM_INITMENU, IDM_EDITMENU);
     EXPECT_TRUE(WinIsMenuItemEnabled(menu, IDM_COPY));
     EXPECT_TRUE(WinIsMenuItemEnabled(menu, IDM_PASTE));
