@@ -118,6 +118,7 @@ HWND CreateControl(HWND dlg, const DLGITEM &it) {
                                                     : QPlainTextEdit::NoWrap);
         m->setVerticalScrollBarPolicy((it.style & MLS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                               : Qt::ScrollBarAlwaysOff);
+        QObject::connect(m, &QPlainTextEdit::textChanged, [h] { Notify(h, MLN_CHANGE); });
         w = m;
         break;
     }

@@ -30,6 +30,8 @@ QKeySequence KeyOf(ULONG flags, int key) {
     if (flags & AF_VIRTUALKEY) {
         if (key >= VK_F1 && key < VK_F1 + 24)
             return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(Qt::Key_F1 + (key - VK_F1))));
+        if (key == VK_INSERT) return QKeySequence(QKeyCombination(mods, Qt::Key_Insert));
+        if (key == VK_ESC) return QKeySequence(QKeyCombination(mods, Qt::Key_Escape));
         return {};
     }
     if (key >= 'a' && key <= 'z') key -= 'a' - 'A';

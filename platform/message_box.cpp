@@ -39,6 +39,8 @@ int WinMessageBox(HWND, HWND owner, const char *text, const char *caption, int,
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     } else if ((style & 0xF) == MB_YESNO) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    } else if ((style & 0xF) == MB_YESNOCANCEL) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

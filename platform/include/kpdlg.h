@@ -80,6 +80,7 @@ HWND WinCreateStdWindow(const FRAMEDEF *def, PFNWP clientProc,
 enum : int {
     BN_CLICKED = 1,
     EN_CHANGE = 4,
+    MLN_CHANGE = 4,   // multi-line field: its text changed
     LN_SELECT = 1, LN_ENTER = 5,
     CBN_EFCHANGE = 1, CBN_LBSELECT = 7,
     VN_SELECT = 120, VN_ENTER = 121

@@ -13,7 +13,7 @@
 
 // Message boxes. Texts are Shift-JIS.
 enum : ULONG {
-    MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_YESNO = 0x0004,
+    MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_YESNOCANCEL = 0x0003, MB_YESNO = 0x0004,
     MB_ICONEXCLAMATION = 0x0100,  // warning
     MB_INFORMATION = 0x0200, MB_QUERY = 0x0400, MB_ERROR = 0x0800,
     MB_APPLMODAL = 0x0000, MB_SYSTEMMODAL = 0x1000, MB_MOVEABLE = 0x2000
@@ -33,6 +33,10 @@ void WinSetMessageBoxHook(PFNMSGBOXHOOK hook);
 // system drops with the process.
 int WinRegisterInstance(const char *title);
 void WinReleaseInstance();
+// Whether some process holds the registration of title, without taking it
+// (another program asking whether this one runs). This process's own
+// registration counts as held too.
+bool WinQueryInstance(const char *title);
 
 // Text clipboard (Shift-JIS). Query returns false when it holds no text.
 bool WinQueryClipbrdText(std::string *sjis);
