@@ -1,7 +1,7 @@
 // The guide to the dictionary's user-defined characters (gaiji), shown in
 // dialog 102 from the welcome dialog and after copying. On Linux nothing has
-// to be registered: the viewer maps those codes itself, to Unicode's private
-// use area.
+// to be registered: the viewer shows those codes itself, through its own
+// table of the Unicode characters they stand for.
 #include "install.h"
 
 const char gaiji[] =
@@ -12,15 +12,15 @@ const char gaiji[] =
     "\r\n"
     "■KEM for Linux での表示\r\n"
     "KEM for Linux では外字をシステムのフォントに登録する必要はありません。"
-    "ビューアは外字のコードを自分の対応表で Unicode の私用領域（U+E000 から）の文字に"
-    "置き換えて表示します。システムの設定やフォントを書き換えることはありません。"
-    "私用領域に字形を持つフォントがなければ、その文字は四角などの代わりの記号で"
-    "表示されます。\r\n"
+    "ビューアは外字のコードを自分の対応表で、同じ意味の Unicode の文字（アクセント付き"
+    "の文字、発音記号、丸数字、品詞の略号など）に置き換えて表示します。"
+    "対応する文字のない外字は〓で示します。システムの設定やフォントを書き換える"
+    "ことはありません。\r\n"
     "\r\n"
     "■手作業で行うこと\r\n"
-    "ありません。以前に OS/2 版で行った USRFNT.EXE による外字の登録や、"
+    "ありません。フォント編集プログラムによる外字の登録や、"
     "フォントファイルの組み合わせは不要です。\r\n"
     "\r\n"
     "■クリップボードへのコピー\r\n"
-    "外字を含む説明をコピーすると、ほかのプログラムにも同じ私用領域の文字として"
-    "渡ります。\r\n";
+    "外字を含む説明をコピーすると、ほかのプログラムには置き換えた Unicode の文字"
+    "として渡ります。\r\n";

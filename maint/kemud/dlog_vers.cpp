@@ -4,7 +4,7 @@
 #include "kemut.h"
 
 static const DLGITEM aVersItems[] = {
-    {WC_STATIC, 1801, "ユーザー辞書メンテナンス for OS/2", 8, 62, 170, 10, WS_VISIBLE},
+    {WC_STATIC, 1801, "ユーザー辞書メンテナンス for Linux", 8, 62, 170, 10, WS_VISIBLE},
     {WC_STATIC, 1802, "Version 1.0", 8, 50, 170, 10, WS_VISIBLE},
     {WC_STATIC, 1803, "Copyright (C) 1995 KEM 辞書プロジェクト", 8, 36, 170, 10, WS_VISIBLE},
     {WC_STATIC, 1804, "制作協力  KEM 辞書データ編集部", 8, 26, 170, 10, WS_VISIBLE},

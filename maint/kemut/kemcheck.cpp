@@ -13,7 +13,7 @@
 
 namespace {
 
-const char kViewerTitle[] = "KEM for OS/2";
+const char kViewerTitle[] = "KEM for Linux";
 
 bool SameFile(const std::string &a, const std::string &b) {
     struct stat sa, sb;

@@ -175,7 +175,7 @@ struct RunningViewer {
         if (pid == 0) {
             close(toChild[1]);
             close(ready[0]);
-            WinRegisterInstance("KEM for OS/2");
+            WinRegisterInstance("KEM for Linux");
             char c = 1;
             if (write(ready[1], &c, 1) != 1) _exit(1);
             while (read(toChild[0], &c, 1) > 0) {

@@ -8,7 +8,7 @@ TEST_F(MaintTest, StartWithoutProfileSaysSoAndEnds) {
     EXPECT_FALSE(KemudStart());
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_EQ(g_boxes[0].text, "プロファイルが見つかりません。");
-    EXPECT_EQ(g_boxes[0].caption, "ユーザー辞書メンテナンス for OS/2");
+    EXPECT_EQ(g_boxes[0].caption, "ユーザー辞書メンテナンス for Linux");
     EXPECT_TRUE(g_boxes[0].style & MB_SYSTEMMODAL);
 }
 
@@ -123,10 +123,10 @@ TEST_F(MaintTest, EscCancelsTheFindDialogBeforeTheList) {
 TEST_F(MaintTest, TitlesAndMessageCaptions) {
     Start();
     struct { int kind; const char *title; } titles[] = {
-        {0, "ユーザー辞書メンテナンス for OS/2"},
-        {1, "ユーザー辞書メンテナンス for OS/2 -［一括登録］"},
-        {2, "ユーザー辞書メンテナンス for OS/2 -［テキストコンバート］"},
-        {6, "ユーザー辞書メンテナンス for OS/2 -［削除］"}};
+        {0, "ユーザー辞書メンテナンス for Linux"},
+        {1, "ユーザー辞書メンテナンス for Linux -［一括登録］"},
+        {2, "ユーザー辞書メンテナンス for Linux -［テキストコンバート］"},
+        {6, "ユーザー辞書メンテナンス for Linux -［削除］"}};
     for (auto t : titles) {
         TitleDisplay(t.kind);
         char buf[200];

@@ -76,7 +76,7 @@ TEST_F(ViewerTest, MissingEngineLibraryEndsTheStart) {
 }
 
 TEST_F(ViewerTest, ASecondCopyIsRefusedAndTheFirstUntouched) {
-    ASSERT_EQ(WinRegisterInstance("KEM for OS/2"), 1);  // the first copy
+    ASSERT_EQ(WinRegisterInstance("KEM for Linux"), 1);  // the first copy
     WriteDictionaries(dicDir);
     WriteProfile();
     WriteHelp();

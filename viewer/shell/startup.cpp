@@ -66,8 +66,8 @@ std::string OptionFileOnDisk(const char *name) {
 
 bool ViewerStart() {
     ResetViewerState();
-    std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for OS/2");
-    std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for OS/2");
+    std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for Linux");
+    std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for Linux");
     FRAMEDEF def{szTitle, aMainMenu, nMainMenu, aMainAccel, nMainAccel};
     hwndFrame = WinCreateStdWindow(&def, ClientWndProc, &hwndClient);
     if (!hwndFrame) return false;
