@@ -112,6 +112,8 @@ void InstallAccelerators(HWND frame, const ACCELDEF *accel, int count);
 
 // The program icon, drawn (the programs carry no bitmaps).
 QPixmap ProgramIcon(int size);
+// A window's own icon (WinSetWindowIcon), null when it has none.
+QPixmap WindowIconPixmap(const QWidget *w);
 
 // Fonts.
 QFont UiFont();

@@ -133,7 +133,14 @@ bool WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
                             WinQuerySysValue(SV_CYDLGFRAME);
                     w->setGeometry(w->x(), w->parentWidget()->height() - h, 160, h);
                 } else {
-                    w->setGeometry(w->property("kpRestore").toRect());
+                    // The size it had, unless the request names one; a
+                    // position in the request applies to that size.
+                    QRect r = w->property("kpRestore").toRect();
+                    if (swp.fl & SWP_SIZE)
+                        r = w->geometry();
+                    else if (swp.fl & SWP_MOVE)
+                        r.moveTo(swp.x, w->parentWidget()->height() - swp.y - r.height());
+                    w->setGeometry(r);
                 }
                 WinSendMsg(hwnd, WM_MINMAXFRAME, reinterpret_cast<MPARAM>(&swp));
             }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "display_windows.h"
 #include "history_file.h"
 #include "kanwa_conditions.h"
 #include "main_window.h"
@@ -54,6 +55,7 @@ std::string OptionFileOnDisk(const char *name) {
 
 bool ViewerStart() {
     ResetViewerState();
+    InstallDisplayWindows();
     std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for OS/2");
     std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for OS/2");
     FRAMEDEF def{szTitle, aMainMenu, nMainMenu, aMainAccel, nMainAccel};
