@@ -48,6 +48,24 @@ QRect ParentSpace(HWND h) {
     return p ? OwnRectGlobal(p) : ScreenRect();
 }
 
+// Positions count from the bottom-left corner, so a dialog's controls keep
+// their distance from its bottom edge when its height changes (Qt keeps the
+// top). The height the controls were last placed for is kept with the
+// dialog; a minimised dialog keeps its controls where they were.
+void FollowBottom(HWND h) {
+    QWidget *w = h->widget;
+    if (h->kind != WinKind::Dialog || !w || w->property("kpMinimized").toBool()) return;
+    QVariant was = w->property("kpLayoutH");
+    int now = w->height();
+    if (was.isValid() && was.toInt() != now) {
+        int d = now - was.toInt();
+        for (HWND c : h->children)
+            if (IsLive(c) && c->kind == WinKind::Control && c->widget)
+                c->widget->move(c->widget->x(), c->widget->y() + d);
+    }
+    w->setProperty("kpLayoutH", now);
+}
+
 }  // namespace
 
 POINTL ToProgram(HWND hwnd, QPoint p) {
@@ -116,6 +134,7 @@ bool WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
         if (g.width() < 0) g.setWidth(0);
         if (g.height() < 0) g.setHeight(0);
         w->setGeometry(g);
+        FollowBottom(hwnd);
     }
     if (swp.fl & (SWP_MINIMIZE | SWP_MAXIMIZE | SWP_RESTORE)) {
         if (w->isWindow()) {
@@ -141,6 +160,7 @@ bool WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
                     else if (swp.fl & SWP_MOVE)
                         r.moveTo(swp.x, w->parentWidget()->height() - swp.y - r.height());
                     w->setGeometry(r);
+                    FollowBottom(hwnd);
                 }
                 WinSendMsg(hwnd, WM_MINMAXFRAME, reinterpret_cast<MPARAM>(&swp));
             }

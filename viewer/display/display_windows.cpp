@@ -10,5 +10,8 @@ void InstallDisplayWindows() {
     } all[] = {{KokuDspDef(), KokuDspDlgProc}, {WaeiDspDef(), WaeiDspDlgProc},
                {EiwaDspDef(), EiwaDspDlgProc}, {EijyDspDef(), EijyDspDlgProc},
                {KanwDspDef(), KanwDspDlgProc}, {OptnDspDef(), OptnDspDlgProc}};
-    for (const auto &w : all) SetViewerDialog(w.d.dlgId, w.proc, w.d.tmpl);
+    // A procedure already installed (a test's stand-in) stays.
+    for (const auto &w : all)
+        if (VIEWERDIALOG *v = ViewerDialog(w.d.dlgId); v && !v->proc)
+            SetViewerDialog(w.d.dlgId, w.proc, w.d.tmpl);
 }

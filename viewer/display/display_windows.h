@@ -20,7 +20,7 @@ const DSPDEF &EijyDspDef();
 const DSPDEF &KanwDspDef();
 const DSPDEF &OptnDspDef();
 
-// SetViewerDialog for 2200-2700.
+// SetViewerDialog for 2200-2700, where no procedure is installed yet.
 void InstallDisplayWindows();
 
 #endif
