@@ -370,17 +370,19 @@ TEST_F(DisplayWindowTest, MinimisingHidesTheTextAndRestoringKeepsBelowTheToolBar
     EXPECT_LE(now.y + now.cy, limit);
 }
 
-TEST_F(DisplayWindowTest, DisplayedTextCanBeSelectedAndCopied) {
+TEST_F(DisplayWindowTest, DisplayedTextIsShownReadableAndCanBeSelectedAndCopied) {
     SearchKokuWa(0, "がっこう");
     HWND w = Open(IDD_KOKUDSP);
+    // The meaning starts with the dictionary's start mark, a user-defined
+    // code; the program reads back its own bytes.
+    ASSERT_EQ(Text(w, 2209).rfind("\xF9\x4F学ぶ", 0), 0u);
     HWND mle = WinWindowFromID(w, 2209);
-    WinSendMsg(mle, EM_SETSEL, MPFROM2SHORT(0, 3));
+    WinSendMsg(mle, EM_SETSEL, MPFROM2SHORT(0, 5));
     WinSendMsg(mle, EM_COPY);
     std::string clip;
     ASSERT_TRUE(WinQueryClipbrdText(&clip));
-    EXPECT_EQ(clip, Text(w, 2209).substr(0, clip.size()));
-    EXPECT_FALSE(clip.empty());
-    // Read-only: typing changes nothing.
+    EXPECT_EQ(clip, "【意】学ぶ");  // as shown, not the private code
+    // Read-only: pasting changes nothing.
     WinSendMsg(mle, EM_PASTE);
     EXPECT_EQ(Text(w, 2209), Field(SrchState.JData.szIBuf));
 }
