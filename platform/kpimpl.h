@@ -122,6 +122,9 @@ QPixmap ProgramIcon(int size);
 // A window's own icon (WinSetWindowIcon), null when it has none.
 QPixmap WindowIconPixmap(const QWidget *w);
 
+// Roles of frames, dialogs and tool bars on the accessibility bus.
+void InstallAccessibleRoles();
+
 // Fonts.
 QFont UiFont();
 QFont FontFromName(const QString &pmName);

@@ -54,6 +54,7 @@ Surface::Surface(HWND h, QWidget *parent) : QWidget(parent), hwnd(h) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     TrackFocus();
+    InstallAccessibleRoles();
 }
 
 void Surface::paintEvent(QPaintEvent *) {

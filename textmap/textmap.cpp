@@ -44,9 +44,9 @@ const GAIJITEXT aGaijiText[] = {
     {0xF94C, "◇"},                // marks after a sentence end (codes 4, 3, 2)
     {0xF94D, "◆"},
     {0xF94E, "▽"},
-    {0xF94F, "【意】"},              // start of a Kokugo meaning; kanji meanings section
-    {0xF950, "【読】"},              // kanji readings section
-    {0xF951, "【名】"},              // kanji name readings section
+    {0xF94F, "【意味】"},            // start of a Kokugo meaning; kanji meanings section
+    {0xF950, "【音訓】"},              // kanji readings section
+    {0xF951, "【名乗】"},              // kanji name readings section
     {0xF952, "〔名〕"},              // English-Japanese part-of-speech marks 1-12
     {0xF953, "〔動〕"},
     {0xF954, "〔形〕"},

@@ -381,7 +381,7 @@ TEST_F(DisplayWindowTest, DisplayedTextIsShownReadableAndCanBeSelectedAndCopied)
     WinSendMsg(mle, EM_COPY);
     std::string clip;
     ASSERT_TRUE(WinQueryClipbrdText(&clip));
-    EXPECT_EQ(clip, "【意】学ぶ");  // as shown, not the private code
+    EXPECT_EQ(clip, "【意味】学");  // as shown, not the private code
     // Read-only: pasting changes nothing.
     WinSendMsg(mle, EM_PASTE);
     EXPECT_EQ(Text(w, 2209), Field(SrchState.JData.szIBuf));
