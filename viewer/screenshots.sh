@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Regenerates the viewer's screenshots headless: builds the viewer, writes an
-# empty sample dictionary set and a profile into a scratch directory, starts
-# the viewer there on Qt's offscreen platform and saves the main window, each
-# menu and the about box as PNG files.
+# Regenerates the viewer's screenshots headless: builds the viewer, starts it
+# in a scratch directory on the sample dictionary set (out/dic, built from
+# Debian's EDICT and KANJIDIC first when it is missing) with a profile of its
+# own, on Qt's offscreen platform, and saves the main window, each menu, the
+# about box and the six display windows as PNG files.
 #   bash viewer/screenshots.sh [OUTDIR]     (default: out/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,12 +11,12 @@ root=$(pwd)
 out=$(realpath -m "${1:-out/screenshots}")
 build=${KEM_BUILD_DIR:-build}
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j2 --target kemos2_shots kemcompile >/dev/null
+cmake --build "$build" -j2 --target kemos2_shots >/dev/null
+KEM_BUILD_DIR="$build" bash scripts/sample-set.sh
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
-"$build/tools/kemcompile/kemcompile" empty-set "$run/dic" >/dev/null
-printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n' \
-  "$run/dic" > "$run/KEMOS2.INI"
+printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n[オプション辞書]\nOptionFile1=edict.opt\nOptionName1=EDICT\n' \
+  "$root/out/dic" > "$run/KEMOS2.INI"
 cp "$root/viewer/KEMOS2.HLP" "$run/"
 mkdir -p "$out"
 (cd "$run" && XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=offscreen "$root/$build/viewer/kemos2_shots" "$out")
