@@ -115,8 +115,10 @@ HWND CreateControl(HWND dlg, const DLGITEM &it) {
         auto *m = new QPlainTextEdit(FromProgramLines(text), s);
         m->setReadOnly((it.style & ES_READONLY) != 0);
         // Shown text can still be selected from the keyboard and copied.
-        if (m->isReadOnly())
+        if (m->isReadOnly()) {
             m->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            m->setTabChangesFocus(true);
+        }
         m->setLineWrapMode((it.style & MLS_WORDWRAP) ? QPlainTextEdit::WidgetWidth
                                                     : QPlainTextEdit::NoWrap);
         m->setVerticalScrollBarPolicy((it.style & MLS_VSCROLL) ? Qt::ScrollBarAsNeeded

@@ -73,6 +73,44 @@ TEST_F(DisplayWindowTest, PagingButtonsFollowThePageFlagInEveryFamily) {
     }
 }
 
+// A record the engine left without terminators shows what fits its fields
+// and nothing beyond them.
+TEST_F(DisplayWindowTest, ARecordWithoutTerminatorsStaysInsideItsFields) {
+    const struct {
+        int dlg, id;
+        char *buf;
+        size_t size;
+    } cases[] = {
+        {IDD_KOKUDSP, 2207, SrchState.JData.szMBuf, sizeof SrchState.JData.szMBuf},
+        {IDD_KOKUDSP, 2209, SrchState.JData.szIBuf, sizeof SrchState.JData.szIBuf},
+        {IDD_EIWADSP, 2408, SrchState.EData.szMBuf, sizeof SrchState.EData.szMBuf},
+        {IDD_KANWDSP, 2612, SrchState.KData.szImiBuf, sizeof SrchState.KData.szImiBuf},
+        {IDD_OPTNDSP, 2706, SrchState.OData.szIBuf, sizeof SrchState.OData.szIBuf},
+    };
+    SrchState.OData.nOptionNo = 9;  // out of range: no title, no crash
+    for (const auto &c : cases) {
+        std::memset(c.buf, 'A', c.size);
+        HWND w = Open(c.dlg);
+        ASSERT_EQ(NewestId(), c.dlg);
+        EXPECT_EQ(Text(w, c.id), std::string(c.size, 'A')) << c.id;
+    }
+}
+
+TEST_F(DisplayWindowTest, EscapeAndTheCloseBoxCloseADisplay) {
+    SearchKokuWa(0, "がっこう");
+    HWND w = Open(IDD_KOKUDSP);
+    WinPostMsg(w, WM_COMMAND, DID_CANCEL, CMDSRC_OTHER);  // what Escape posts
+    WinDispatchPending();
+    EXPECT_FALSE(WinIsWindow(w));
+    EXPECT_EQ(WinTbl.iCount, 0);
+    ShowKanji("学");
+    w = Open(IDD_KANWDSP);
+    WinSendMsg(w, WM_CLOSE);
+    WinDispatchPending();
+    EXPECT_FALSE(WinIsWindow(w));
+    EXPECT_EQ(WinTbl.iCount, 0);
+}
+
 TEST_F(DisplayWindowTest, KokugoShowsTheEntryItsLinksAndNoWayBackFromASearch) {
     SearchKokuWa(0, "がっこう");
     HWND w = Open(IDD_KOKUDSP);

@@ -220,6 +220,10 @@ bool DspCommonMsg(const DSPDEF &d, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2,
     case WM_HELP:
         WinPostMsg(hwndClient, UM_DEFSEARCH);
         return true;
+    case WM_COMMAND:
+        // Escape closes a display as its close box does.
+        if (mp1 != DID_CANCEL) return false;
+        [[fallthrough]];
     case WM_CLOSE:
         EditMenuUpdate(hwnd, false);
         CloseViewerWindow(hwnd);
