@@ -122,13 +122,17 @@ bool WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
     WinQueryWindowPos(hwnd, &cur);
     if (!(swp.fl & SWP_MOVE)) { swp.x = cur.x; swp.y = cur.y; }
     if (!(swp.fl & SWP_SIZE)) { swp.cx = cur.cx; swp.cy = cur.cy; }
-    if (swp.fl & (SWP_MOVE | SWP_SIZE)) {
+    // The widget's geometry for a rectangle in the program's coordinates.
+    auto widgetRect = [hwnd, w](LONG rx, LONG ry, LONG rcx, LONG rcy) {
         QRect space = ParentSpace(hwnd);
-        QRect outer(space.left() + swp.x,
-                    space.top() + space.height() - swp.y - swp.cy, swp.cx, swp.cy);
+        QRect outer(space.left() + rx, space.top() + space.height() - ry - rcy, rcx, rcy);
         QRect g = outer.marginsRemoved(Decor(hwnd));
         if (!w->isWindow() && w->parentWidget())
             g.moveTopLeft(w->parentWidget()->mapFromGlobal(g.topLeft()));
+        return g;
+    };
+    if (swp.fl & (SWP_MOVE | SWP_SIZE)) {
+        QRect g = widgetRect(swp.x, swp.y, swp.cx, swp.cy);
         if (hwnd->kind == WinKind::Control && hwnd->cls == WC_COMBOBOX)
             g.setHeight(w->sizeHint().height());  // the list drops below it
         if (g.width() < 0) g.setWidth(0);
@@ -158,7 +162,7 @@ bool WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
                     if (swp.fl & SWP_SIZE)
                         r = w->geometry();
                     else if (swp.fl & SWP_MOVE)
-                        r.moveTo(swp.x, w->parentWidget()->height() - swp.y - r.height());
+                        r = widgetRect(swp.x, swp.y, r.width(), r.height());
                     w->setGeometry(r);
                     FollowBottom(hwnd);
                 }
