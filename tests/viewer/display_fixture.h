@@ -74,9 +74,16 @@ protected:
         WriteProfile("[オプション辞書]\nOptionFile3=t.opt\nOptionName3=テスト辞書\n");
         WriteHelp();
         ASSERT_TRUE(ViewerStart());
+        opened = true;
         WinDispatchPending();
         ASSERT_GT(anOptCheck[2], 0);
     }
+    void TearDown() override {
+        // The dictionary set stays open from the start to the end of a run.
+        if (opened) CloseKemdic(&KemFH);
+        ViewerTest::TearDown();
+    }
+    bool opened = false;
 
     // The searches an input dialog makes before it opens a display.
     void SearchKokuWa(LONG dic, const char *word, LONG direct = 0) {

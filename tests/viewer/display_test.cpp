@@ -43,9 +43,10 @@ protected:
 
 // The paging buttons and "一覧" of every family follow the engine's flag.
 TEST_F(DisplayWindowTest, PagingButtonsFollowThePageFlagInEveryFamily) {
+    // The flag's place in its packed record (possibly unaligned).
     struct Family {
         int dlg, list, prev, next;
-        LONG *flag;
+        void *flag;
     };
     SearchKokuWa(0, "がっこう");
     SearchEiwa("school");
@@ -61,7 +62,7 @@ TEST_F(DisplayWindowTest, PagingButtonsFollowThePageFlagInEveryFamily) {
     for (const Family &f : families) {
         for (LONG flag = 0; flag <= 3; ++flag) {
             SCOPED_TRACE(testing::Message() << f.dlg << " flag " << flag);
-            *f.flag = flag;
+            std::memcpy(f.flag, &flag, sizeof flag);
             HWND w = Open(f.dlg);
             ASSERT_EQ(NewestId(), f.dlg);
             EXPECT_EQ(Enabled(w, f.next), (flag & 1) != 0);
@@ -233,20 +234,20 @@ TEST_F(DisplayWindowTest, KanjiCompoundsOpenTheKokugoWordsWithAWayBack) {
 
 TEST_F(DisplayWindowTest, TheDirectionChoiceWaitsForTheNextJump) {
     ShowKanji("校");
-    ASSERT_EQ(SrchState.KData.nKokuJukugo, 3);
+    ASSERT_EQ(+SrchState.KData.nKokuJukugo, 3);
     HWND w = Open(IDD_KANWDSP);
     HWND direction = WinWindowFromID(w, 2601);
     EXPECT_EQ(WinSendMsg(direction, LM_QUERYITEMCOUNT), 2);
     EXPECT_EQ(WinSendMsg(direction, LM_QUERYSELECTION), 0);
     WinSendMsg(direction, LM_SELECTITEM, 1, 1);  // 逆引き
     WinDispatchPending();
-    EXPECT_EQ(WinTbl.aSlot[WinTbl.iCount - 1].State.nKanwaMode, 1);
+    EXPECT_EQ(+WinTbl.aSlot[WinTbl.iCount - 1].State.nKanwaMode, 1);
     Press(w, 2605);
     ASSERT_EQ(NewestId(), IDD_KOKUDSP);
     std::string notation = Text(Newest(), 2208);
     ASSERT_GE(notation.size(), 2u);
     EXPECT_EQ(notation.substr(notation.size() - 2), "校") << notation;
-    EXPECT_EQ(SrchState.nKokuMode, 1);
+    EXPECT_EQ(+SrchState.nKokuMode, 1);
 }
 
 TEST_F(DisplayWindowTest, KanjiCodeKindVariantsAndStepping) {
@@ -319,7 +320,7 @@ TEST_F(DisplayWindowTest, OptionDisplayIsTitledAndPagesInItsOwnDictionary) {
     EXPECT_NE(Text(w, 2706).find("dog"), std::string::npos);
     std::string first = Text(w, 2706);
     Press(w, 2704);
-    EXPECT_EQ(SrchState.OData.nOptionNo, 3);
+    EXPECT_EQ(+SrchState.OData.nOptionNo, 3);
     EXPECT_NE(Text(w, 2706), first);
     EXPECT_NE(Text(w, 2706).find("kitten"), std::string::npos) << Text(w, 2706);
 }
@@ -331,9 +332,9 @@ TEST_F(DisplayWindowTest, ListButtonOpensTheListFromTheDisplay) {
     Press(w, 2301);
     EXPECT_EQ(NewestId(), IDD_LIST);
     EXPECT_EQ(fListFromDisp, 1);
-    EXPECT_EQ(SrchState.ListData.nModeFlg, -1);
-    EXPECT_EQ(SrchState.ListData.nDispFlg, 1);
-    EXPECT_EQ(SrchState.JData.nDicFlg, 1);
+    EXPECT_EQ(+SrchState.ListData.nModeFlg, -1);
+    EXPECT_EQ(+SrchState.ListData.nDispFlg, 1);
+    EXPECT_EQ(+SrchState.JData.nDicFlg, 1);
 }
 
 TEST_F(DisplayWindowTest, MouseButtonTwoOnAnEnabledLinkStartsADrag) {
