@@ -5,6 +5,8 @@
 # own, on Qt's offscreen platform, and saves the main window, each menu, the
 # about box and the six display windows as PNG files.
 #   bash viewer/screenshots.sh [OUTDIR]     (default: out/screenshots)
+# KEM_SHOT_FONT sets the profile's FontName (default 14.MINCHO; the
+# profile's read default is "24.MINCHO HeiseiMincho-W3-H-90").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,8 +17,8 @@ cmake --build "$build" -j2 --target kemos2_shots >/dev/null
 KEM_BUILD_DIR="$build" bash scripts/sample-set.sh
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
-printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n[オプション辞書]\nOptionFile1=edict.opt\nOptionName1=EDICT\n' \
-  "$root/out/dic" > "$run/KEMOS2.INI"
+printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=%s\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n[オプション辞書]\nOptionFile1=edict.opt\nOptionName1=EDICT\n' \
+  "$root/out/dic" "${KEM_SHOT_FONT:-14.MINCHO}" > "$run/KEMOS2.INI"
 cp "$root/viewer/KEMOS2.HLP" "$run/"
 mkdir -p "$out"
 (cd "$run" && XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=offscreen "$root/$build/viewer/kemos2_shots" "$out")

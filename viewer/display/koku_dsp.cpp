@@ -17,9 +17,9 @@ const DLGITEM aItems[] = {
     {WC_STATIC, 2210, "読み", 0, 0, 0, 0, 0},
     {WC_ENTRYFIELD, 2207, "", 4, 119, 252, 12, WS_VISIBLE | WS_TABSTOP | ES_READONLY},
     {WC_STATIC, 2211, "表記", 0, 0, 0, 0, 0},
-    {WC_ENTRYFIELD, 2208, "", 4, 103, 252, 14, WS_VISIBLE | WS_TABSTOP | ES_READONLY},
+    {WC_ENTRYFIELD, 2208, "", 4, 97, 252, 20, WS_VISIBLE | WS_TABSTOP | ES_READONLY},
     {WC_STATIC, 2212, "語義", 0, 0, 0, 0, 0},
-    {WC_MLE, 2209, "", 4, 4, 252, 96,
+    {WC_MLE, 2209, "", 4, 4, 252, 90,
      WS_VISIBLE | WS_TABSTOP | ES_READONLY | MLS_WORDWRAP | MLS_VSCROLL},
 };
 const DLGTEMPLATE dlgKokuDsp = {IDD_KOKUDSP, "国語辞書", 0, 0, 260, 150, 0, aItems,

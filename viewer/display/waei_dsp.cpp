@@ -17,9 +17,9 @@ const DLGITEM aItems[] = {
     {WC_STATIC, 2310, "読み", 0, 0, 0, 0, 0},
     {WC_ENTRYFIELD, 2307, "", 4, 119, 252, 12, WS_VISIBLE | WS_TABSTOP | ES_READONLY},
     {WC_STATIC, 2311, "表記", 0, 0, 0, 0, 0},
-    {WC_ENTRYFIELD, 2308, "", 4, 103, 252, 14, WS_VISIBLE | WS_TABSTOP | ES_READONLY},
+    {WC_ENTRYFIELD, 2308, "", 4, 97, 252, 20, WS_VISIBLE | WS_TABSTOP | ES_READONLY},
     {WC_STATIC, 2312, "英訳", 0, 0, 0, 0, 0},
-    {WC_MLE, 2309, "", 4, 4, 252, 96,
+    {WC_MLE, 2309, "", 4, 4, 252, 90,
      WS_VISIBLE | WS_TABSTOP | ES_READONLY | MLS_WORDWRAP | MLS_VSCROLL},
 };
 const DLGTEMPLATE dlgWaeiDsp = {IDD_WAEIDSP, "和英辞書", 0, 0, 260, 150, 0, aItems,
