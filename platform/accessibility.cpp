@@ -53,12 +53,6 @@ bool WinSetAccessibleRole(HWND hwnd, KPROLE role, const char *sjisName) {
     return true;
 }
 
-bool WinSetAccessibleName(HWND hwnd, const char *sjisName) {
-    if (!kp::IsLive(hwnd) || !hwnd->widget || !sjisName) return false;
-    hwnd->widget->setAccessibleName(SjisToQString(sjisName));
-    return true;
-}
-
 int WinQueryAccessibleName(HWND hwnd, int cch, char *sjisName) {
     if (!sjisName || cch <= 0) return 0;
     sjisName[0] = '\0';

@@ -1,7 +1,8 @@
 // kemos2_shots: runs the viewer's start-up in the current directory and
 //   kemos2_shots OUTDIR        saves pictures of the main window, each menu,
-//                              the about box and the display windows into
-//                              OUTDIR, then quits
+//                              the about box, the input dialogs, the list
+//                              and the candidate window and the display
+//                              windows into OUTDIR, then quits
 //                              as the user would (writing the window position);
 //   kemos2_shots --first-paint prints the wall-clock time (ns) at which the
 //                              main window was first painted, then quits;
@@ -19,6 +20,7 @@
 #include "dispatcher.h"
 #include "kpmenu.h"
 #include "shots_display.h"
+#include "shots_input.h"
 #include "startup.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
@@ -93,6 +95,7 @@ int main(int argc, char **argv) {
             Settle();
             ok = Save(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
                       out + "/about.png") && ok;
+            ok = ShotInputWindows(out) && ok;
             CloseAllWindows();
             ok = ShotDisplayWindows(out) && ok;
             WinPostMsg(hwndClient, WM_CLOSE);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Regenerates the viewer's screenshots headless: builds the viewer, starts it
-# in a scratch directory on the sample dictionary set (out/dic, built from
-# Debian's EDICT and KANJIDIC first when it is missing) with a profile of its
-# own, on Qt's offscreen platform, and saves the main window, each menu, the
-# about box and the six display windows as PNG files.
+# Regenerates the viewer's screenshots headless: builds the viewer, writes a
+# profile for the sample dictionary set (out/dic, built from EDICT and
+# KANJIDIC by scripts/sample-set.sh when it is missing) into a scratch
+# directory, starts the viewer there on Qt's offscreen platform and saves the
+# main window, each menu, the about box, the input dialogs, the list window,
+# the candidate window and the six display windows as PNG files.
 #   bash viewer/screenshots.sh [OUTDIR]     (default: out/screenshots)
 # KEM_SHOT_FONT sets the profile's FontName (default 14.MINCHO; the
 # profile's read default is "24.MINCHO HeiseiMincho-W3-H-90").

@@ -120,4 +120,11 @@ enum : int { LIT_END = -1, LIT_NONE = -1 };
 // to an installed Japanese Mincho, anything else to a Japanese Gothic.
 bool WinSetFontName(HWND hwnd, const char *sjisFontName);
 
+// False when the control's text holds a character that Shift-JIS lacks
+// (WinQueryWindowText would give it as '?').
+bool WinQueryTextEncodable(HWND hwnd);
+// Replaces the name screen readers announce for a control (its label or
+// text otherwise); the control id stays its description.
+bool WinSetAccessibleName(HWND hwnd, const char *sjis);
+
 #endif

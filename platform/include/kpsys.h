@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "kpwin.h"
 
@@ -55,9 +56,28 @@ bool WinPrintText(const char *sjis);
 // Starts a program in the background; returns 0 on success.
 int WinStartProgram(const char *path);
 
+// Drives. The programs name places by drive letter; here C: is the user's
+// home directory and D:, E:, ... are the mounted local disk file systems, the
+// root file system first (network and pseudo file systems are no drives).
+struct KPDRIVE {
+    char chLetter;         // 'C'..'Z'
+    std::string strRoot;   // the Linux directory the letter stands for
+    std::string strLabel;  // a short name to show beside the letter
+};
+std::vector<KPDRIVE> KpQueryDrives();
+bool KpDriveRoot(char letter, std::string *root);
+// The drive a Linux path lies on (the longest matching root) and the rest of
+// the path below that root with '\' separators; 0 when none.
+char KpDriveOfPath(const std::string &path, std::string *rest);
+// Free space available to the user, and the size, of a drive's file system.
+bool KpDriveSpace(char letter, unsigned long long *freeBytes, unsigned long long *totalBytes);
+// Tests: read mounts from another file and take another home directory
+// (nullptr for the system's).
+void KpSetDriveSource(const char *mountsFile, const char *home);
+
 // Paths. Programs may hold paths with drive letters and backslashes
-// ("C:\KEM"); this maps them to Linux: '\' becomes '/', drive C: is the
-// user's home directory. Other drive letters stay as they are.
+// ("C:\KEM"); this maps them to Linux: '\' becomes '/', and a drive letter
+// becomes its root from the drive table. Unknown letters stay as they are.
 std::string KpMapPath(const char *programPath);
 // Finds name in dir regardless of letter case (the programs' files were
 // named on a case-insensitive file system). Returns the full path of the

@@ -67,5 +67,13 @@ TEST(Kemlook, Kanji) {
         {"--dic kanji --reading コウ --strokes 10", 0, {"校"}},
         {"--dic kanji 国 --variants", 0, {"國"}},
         {"--dic kanji --strokes 999", 1, {}},
+        // Each condition option is a condition of its own: two components
+        // (人 alone lists 会 and 休), and up to four conditions.
+        {"--dic kanji --part 人 --part 木", 0, {"1 kanji: 休"}},
+        {"--dic kanji --part 子 --part 宀 --strokes 6", 0, {"1 kanji: 字"}},
+        {"--dic kanji --part 子 --part 宀", 0, {"2 kanji: 学字"}},
+        {"--dic kanji --part 人 --part 子", 1, {"not found"}},
+        {"--dic kanji --part 子 --part 宀 --strokes 6 --reading ジ --part 木", 2,
+         {"at most four conditions"}},
     });
 }

@@ -300,6 +300,8 @@ TEST_F(DisplayWindowTest, EiwaIdiomsAndBackAndNewIdiomInput) {
     EXPECT_NE(text.find("take care"), std::string::npos) << text;
     EXPECT_NE(text.find("care for"), std::string::npos) << text;
     EXPECT_TRUE(Enabled(idioms, 2503));
+    // With a window open the idiom input first checks the clipboard's word.
+    WinSetClipbrdText("care");
     Press(idioms, 2501);
     EXPECT_STREQ(szIdiomText, "care");
     EXPECT_EQ(NewestId(), IDT_IDIOM);

@@ -136,7 +136,9 @@ TEST_F(ViewerTest, KeysOfAnUnavailableDictionaryDoNothing) {
     EXPECT_EQ(WinTranslateAccelKey(hwndFrame, AF_CHAR | AF_CONTROL, 'h'), 402);
     WinSendMsg(hwndClient, UM_DEFSEARCH);  // F1 inside a dialog
     WinDispatchPending();
-    EXPECT_EQ(WinTbl.iCount, 0);
+    // Only the Eiwa key's input dialog opened.
+    ASSERT_EQ(WinTbl.iCount, 1);
+    EXPECT_EQ(WindowCmdId(WinTbl.ahwnd[0]), IDT_EIWA);
 }
 
 TEST_F(ViewerTest, NoDictionariesWarnAndEverythingIsDisabled) {

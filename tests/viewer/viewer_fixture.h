@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "profile_settings.h"
 #include "qt_env.h"
+#include "sample_dics.h"
 #include "startup.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
@@ -69,6 +70,11 @@ protected:
 
     void WriteDictionaries(const std::string &where) {
         std::filesystem::create_directories(where);
+        if (sampleSet) {
+            std::string error = WriteSampleDicSet(where);
+            ASSERT_EQ(error, "");
+            return;
+        }
         std::string error;
         ASSERT_TRUE(kemc::WriteDicSet(where, kemc::EmptyDicSet(), kemc::kCurrentStamp, error))
             << error;
@@ -102,6 +108,8 @@ protected:
         return WinIsMenuItemEnabled(WinQueryMenu(hwndFrame), item);
     }
 
+    // Searches need the sample set; the empty one finds nothing.
+    bool sampleSet = false;
     std::filesystem::path oldCwd, dir;
     std::string dicDir;
 };

@@ -101,7 +101,7 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
             std::fputs("palette: read error\n", out);
             return 2;
         }
-        std::fprintf(out, "%d radicals: %s\n", n, ToUtf8(buf).c_str());
+        std::fprintf(out, "%d reference characters: %s\n", n, ToUtf8(buf).c_str());
         return 0;
     }
 
@@ -130,12 +130,22 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
         }
         n = 1;
     } else {
-        for (const auto &k : kinds) {
-            if (args.Value(k.opt).empty())
+        // Every condition option is a condition of its own, in the order
+        // given, so two components can be asked for together.
+        for (const auto &[opt, value] : args.valueList) {
+            LONG kind = 0;
+            for (const auto &k : kinds)
+                if (opt == k.opt)
+                    kind = k.kind;
+            if (kind == 0)
                 continue;
-            setKind(n, k.kind);
-            if (!SetText(bufs[n], sizeof jk.szBuf1, args.Value(k.opt))) {
-                std::fprintf(stderr, "kemlook: %s has no Shift-JIS form or is too long\n", k.opt);
+            if (n == 4) {
+                std::fputs("kemlook: at most four conditions\n", stderr);
+                return 2;
+            }
+            setKind(n, kind);
+            if (!SetText(bufs[n], sizeof jk.szBuf1, value)) {
+                std::fprintf(stderr, "kemlook: %s has no Shift-JIS form or is too long\n", opt.c_str());
                 return 2;
             }
             ++n;

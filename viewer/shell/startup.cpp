@@ -9,6 +9,7 @@
 
 #include "display_windows.h"
 #include "history_file.h"
+#include "input_dialogs.h"
 #include "kanwa_conditions.h"
 #include "main_window.h"
 #include "profile_settings.h"
@@ -75,6 +76,7 @@ bool ViewerStart() {
     std::memset(&SrchState, 0, sizeof SrchState);
     fCmdReady = 1;
     ShowAllKanwaRows();
+    InstallInputDialogs();
 
     if (helpPath.empty()) FileMessage("ヘルプファイルが見つかりません。", kHelpFile, MB_ICONEXCLAMATION);
     std::string prfPath = ProfilePath();
