@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Measures the time from a search (the engine call the input dialog makes on
-# 検索) to the display window painted, on Qt's offscreen platform, against
-# the sample dictionary set (built into out/dic when missing): a few
-# unmeasured searches, then RUNS timed ones; prints each (µs) and the median.
+# Measures the time from pressing 検索 in the Kokugo input dialog to the
+# display window painted, on Qt's offscreen platform, against the sample
+# dictionary set (built into out/dic when missing): each test word once
+# unmeasured, then RUNS timed presses; prints the median.
 #   bash viewer/display_time.sh [RUNS]      (default 201)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,4 +17,5 @@ trap 'rm -rf "$run"' EXIT
 printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n' "$root/out/dic" > "$run/KEMOS2.INI"
 cp "$root/viewer/KEMOS2.HLP" "$run/"
 (cd "$run" && XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=offscreen \
-   "$root/$build/viewer/kemos2_shots" --display-time "$runs" 2>/dev/null) | tail -1
+   "$root/$build/viewer/kemos2_shots" --display-time "$runs" 2>&1 >"$run/times") | grep -v raise || true
+tail -1 "$run/times"

@@ -429,3 +429,47 @@ TEST_F(DisplayWindowTest, DisplayedTextIsShownReadableAndCanBeSelectedAndCopied)
 }
 
 }  // namespace
+
+namespace {
+
+using disptest::DisplayTest;
+
+// The whole way a user goes, with the real input dialogs and list window:
+// type a word, 検索, follow the link, page through the list from the
+// display and come back; an English word to its idioms.
+TEST_F(DisplayTest, FromTheInputDialogsThroughTheDisplaysAndTheList) {
+    WinSetClipbrdText("");
+    HWND in = Open(IDT_KOKUGO);
+    ASSERT_EQ(NewestId(), IDT_KOKUGO);
+    WinSetDlgItemText(in, 1101, "がっこう");
+    Press(in, 1103);
+    ASSERT_EQ(NewestId(), IDD_KOKUDSP);
+    HWND koku = Newest();
+    EXPECT_EQ(Text(koku, 2208), "学校");
+    Press(koku, 2202);
+    ASSERT_EQ(NewestId(), IDD_WAEIDSP);
+    HWND waei = Newest();
+    EXPECT_NE(Text(waei, 2309).find("school"), std::string::npos);
+    Press(waei, 2301);
+    ASSERT_EQ(NewestId(), IDD_LIST);
+    Press(Newest(), 2806);  // ＯＫ on the selected line
+    ASSERT_EQ(NewestId(), IDD_WAEIDSP);
+    EXPECT_FALSE(Text(Newest(), 2308).empty());
+
+    CloseAllWindows();
+    in = Open(IDT_EIWA);
+    ASSERT_EQ(NewestId(), IDT_EIWA);
+    WinSetDlgItemText(in, 1301, "care");
+    Press(in, 1303);
+    ASSERT_EQ(NewestId(), IDD_EIWADSP);
+    EXPECT_EQ(Text(Newest(), 2408), "care");
+    Press(Newest(), 2402);
+    ASSERT_EQ(NewestId(), IDD_EIJYDSP);
+    EXPECT_NE(Text(Newest(), 2502).find("take care"), std::string::npos);
+    Press(Newest(), 2503);  // back to the entry
+    ASSERT_EQ(NewestId(), IDD_EIWADSP);
+    EXPECT_EQ(Text(Newest(), 2408), "care");
+    EXPECT_TRUE(g_boxes.empty()) << g_boxes[0].text;
+}
+
+}  // namespace

@@ -56,13 +56,21 @@ long NowUs() {
     return static_cast<long>(ts.tv_sec) * 1000000L + ts.tv_nsec / 1000;
 }
 
-// One search and display; the µs to its first paint, or -1.
+// The Kokugo input dialog with a word typed, 検索 pressed: the µs from the
+// press to the display's first paint; 0 when the word has homonyms (the list
+// window opens instead), -1 when nothing opened.
 long TimeOne(const char *word) {
+    CloseAllWindows();
+    OpenViewerWindow(IDT_KOKUGO);
+    Settle();
+    HWND in = WinTbl.iCount ? WinTbl.ahwnd[WinTbl.iCount - 1] : nullptr;
+    if (!in || WinTbl.anCmdId[WinTbl.iCount - 1] != IDT_KOKUGO) return -1;
+    WinSetDlgItemText(in, 1101, word);
     long t0 = NowUs();
-    Japanese(0, word);
-    OpenViewerWindow(IDD_KOKUDSP);
+    WinSendMsg(in, WM_COMMAND, 1103, CMDSRC_PUSHBUTTON);
     HWND w = WinTbl.iCount ? WinTbl.ahwnd[WinTbl.iCount - 1] : nullptr;
-    if (!w) return -1;
+    if (w && WinTbl.anCmdId[WinTbl.iCount - 1] == IDD_LIST) return 0;
+    if (!w || WinTbl.anCmdId[WinTbl.iCount - 1] != IDD_KOKUDSP) return -1;
     fPainted = false;
     pfnDisplay = WinSubclassWindow(w, PaintWatch);
     for (int i = 0; i < 1000 && !fPainted; ++i) WinDispatchPending();
@@ -73,16 +81,23 @@ long TimeOne(const char *word) {
 }  // namespace
 
 long MeasureDisplayOpen(int runs) {
-    const char *words[] = {"がっこう", "じしょ", "ことば", "やま", "かわ", "はな", "いぬ", "ねこ"};
+    const char *words[] = {"じてんしゃ", "しんぶん", "でんしゃ", "ひこうき", "としょかん",
+                           "おんがく", "たまご", "さかな", "くるま", "つくえ", "えんぴつ",
+                           "かばん", "とけい", "めがね", "がっこう", "じしょ"};
     const int nWords = static_cast<int>(sizeof words / sizeof words[0]);
-    for (int i = 0; i < 5; ++i) TimeOne(words[i % nWords]);  // warm
+    // Words with homonyms open the list window instead: left out.
+    std::vector<const char *> usable;
+    for (const char *w : words)
+        if (TimeOne(w) > 0) usable.push_back(w);
+    if (usable.empty()) return -1;
     std::vector<long> times;
     for (int i = 0; i < runs; ++i) {
-        long t = TimeOne(words[i % nWords]);
-        if (t < 0) return -1;
+        long t = TimeOne(usable[static_cast<size_t>(i) % usable.size()]);
+        if (t <= 0) return -1;
         std::printf("%ld\n", t);
         times.push_back(t);
     }
+    std::fprintf(stderr, "%zu of %d words open a display directly\n", usable.size(), nWords);
     CloseAllWindows();
     if (times.empty()) return -1;
     std::sort(times.begin(), times.end());

@@ -9,10 +9,10 @@
 // picture could not be written.
 bool ShotDisplayWindows(const std::string &outDir);
 
-// The time from a Kokugo search (the engine call the input dialog makes on
-// 検索) through opening its display to the display's first paint, for each
-// of runs searches after a few unmeasured ones; prints every time (µs) and
-// returns the median in µs, or -1 when a display was never painted.
+// The time from pressing 検索 in the Kokugo input dialog (a word typed)
+// through the search and the opening of its display to the display's first
+// paint, for each of runs searches after a few unmeasured ones; prints every
+// time (µs) and returns the median in µs, or -1 when no display was painted.
 long MeasureDisplayOpen(int runs);
 
 #endif
