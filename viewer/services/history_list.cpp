@@ -14,4 +14,6 @@ void PushHistory(const unsigned char *record) {
     ++lPushed;
 }
 
+void ClearHistory() { std::memset(aHistoryList, 0, sizeof aHistoryList); }
+
 long HistoryPushCount() { return lPushed; }

@@ -9,6 +9,7 @@
 
 #include "display_windows.h"
 #include "history_file.h"
+#include "history_list.h"
 #include "input_dialogs.h"
 #include "kanwa_conditions.h"
 #include "main_window.h"
@@ -111,6 +112,7 @@ bool ViewerStart() {
     if (OpenKemdic(&KemFH, Prf.szPath) == -1) ApplyAvailability();
     ReadRelayProfile(hini);
     PrfCloseProfile(hini);
+    ClearHistory();
     if (HistorySaveOn()) LoadHistory();
 
     // The dictionary menu's enabling holds from the start, so that keys of
