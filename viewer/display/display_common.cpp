@@ -108,8 +108,6 @@ void DspHelp(const DSPDEF &d) {
     if (hHelp) WinDisplayHelpPanel(hHelp, d.helpPanel);
 }
 
-LONG DspEngSizeFlg() { return std::strcmp(Prf.szDspChar, "全角") == 0 ? 0 : 1; }
-
 void DspCopyText(char *to, int size, const char *from) {
     if (size <= 0) return;
     int n = 0;

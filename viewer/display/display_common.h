@@ -60,8 +60,6 @@ void DspSaveState();
 void DspOpenList();
 void DspHelp(const DSPDEF &d);
 
-// The engine's width flag: 1 unless DspChar is "全角".
-LONG DspEngSizeFlg();
 // The record's text copied into a fixed buffer, cut without splitting a
 // double-byte character.
 void DspCopyText(char *to, int size, const char *from);

@@ -9,6 +9,7 @@
 #include "display_windows.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
+#include "word_input.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void SwitchView(HWND hwnd, int id, const char *caption, int view) {
 void OpenIdioms() {
     EIDATA &eid = SrchState.EIData;
     eid.nModeFlg = 0;
-    eid.nEngSizeFlg = DspEngSizeFlg();
+    eid.nEngSizeFlg = EngSizeFlag();
     DspCopyText(eid.szSrchBuf, sizeof eid.szSrchBuf, SrchState.EData.szMBuf);
     eid.szIdiomBuf[0] = '\0';
     SrchEijukugo(&eid, &KemFH);
@@ -111,7 +112,7 @@ MRESULT EiwaDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case 2406:
         case 2407:
             ed.nModeFlg = mp1 == 2406 ? 1 : 2;
-            ed.nEngSizeFlg = DspEngSizeFlg();
+            ed.nEngSizeFlg = EngSizeFlag();
             // A failed step leaves the window as it was.
             if (SrchEiwa(&ed, &KemFH) <= 0) break;
             DspSaveState();

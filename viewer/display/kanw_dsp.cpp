@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
+#include "word_input.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void Compounds(LONG nDicFlg) {
         SrchState.nKokuMode = SrchState.nKanwaMode;
     } else {
         SrchState.nWaeiMode = SrchState.nKanwaMode;
-        jd.nEngSizeFlg = DspEngSizeFlg();
+        jd.nEngSizeFlg = EngSizeFlag();
     }
     char kanji[3];
     Kanji(kanji);

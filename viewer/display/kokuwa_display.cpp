@@ -4,6 +4,7 @@
 #include "dispatcher.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
+#include "word_input.h"
 
 void KokuWaRefresh(const DSPDEF &d, const KOKUWAIDS &k, HWND hwnd) {
     const JDATA &jd = SrchState.JData;
@@ -39,7 +40,7 @@ MRESULT KokuWaDspMsg(const DSPDEF &d, const KOKUWAIDS &k, HWND hwnd, ULONG msg, 
         } else if (id == k.idLink) {
             jd.nModeFlg = 3;
             jd.nDicFlg = 1 - k.nDicFlg;
-            if (jd.nDicFlg == 1) jd.nEngSizeFlg = DspEngSizeFlg();
+            if (jd.nDicFlg == 1) jd.nEngSizeFlg = EngSizeFlag();
             SrchKokuWa(&jd, &KemFH);
             OpenViewerWindow(k.linkTarget);
         } else if (id == k.idBack) {

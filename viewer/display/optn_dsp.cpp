@@ -6,6 +6,7 @@
 #include "profile_settings.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
+#include "word_input.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ MRESULT OptnDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case 2703:
         case 2704:
             od.nModeFlg = mp1 == 2703 ? 1 : 2;
-            od.nEngSizeFlg = DspEngSizeFlg();
+            od.nEngSizeFlg = EngSizeFlag();
             SrchOption(&od, &KemFH);
             DspSaveState();
             Refresh(hwnd);
