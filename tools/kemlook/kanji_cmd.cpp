@@ -26,29 +26,6 @@ const char *Explain(LONG r) {
 
 std::string Pair(const void *p) { return std::string(static_cast<const char *>(p), 2); }
 
-// The entry text with its section marks named.
-std::string Sections(const char *sjis) {
-    std::string out;
-    for (size_t i = 0; sjis[i]; ++i) {
-        unsigned char a = static_cast<unsigned char>(sjis[i]);
-        unsigned char b = static_cast<unsigned char>(sjis[i + 1]);
-        if (a == 0xF9 && (b == 0x4F || b == 0x50 || b == 0x51)) {
-            out += b == 0x50 ? "\x81\x79\x89\xb9\x8c\x50\x81\x7a"   // 【音訓】
-                 : b == 0x51 ? "\x81\x79\x96\xbc\x8f\xe6\x81\x7a"   // 【名乗】
-                             : "\x81\x79\x88\xd3\x96\xa1\x81\x7a";  // 【意味】
-            ++i;
-            continue;
-        }
-        out.push_back(sjis[i]);
-        if ((a >= 0x81 && a <= 0x9F) || a >= 0xE0) {
-            if (!sjis[i + 1])
-                break;
-            out.push_back(sjis[++i]);
-        }
-    }
-    return out;
-}
-
 const char *Flags(LONG f) {
     switch (f & 3) {
     case 1: return "begins";
@@ -62,7 +39,7 @@ void PrintEntry(const KDATA &kd, FILE *out) {
     std::fprintf(out, "%s  JIS %s  Shift-JIS %s  区点 %s\n", ToUtf8(Pair(kd.aOyaji)).c_str(),
                  ToUtf8(kd.szJis).c_str(), ToUtf8(kd.szShiftJis).c_str(),
                  ToUtf8(kd.szKuten).c_str());
-    std::string text = ToUtf8(Sections(kd.szImiBuf));
+    std::string text = ToUtf8(kd.szImiBuf);
     if (text.empty())
         text = "(no entry for this character)";
     std::fputs("  ", out);

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "display_windows.h"
 #include "history_file.h"
+#include "history_list.h"
 #include "input_dialogs.h"
 #include "kanwa_conditions.h"
 #include "main_window.h"
@@ -66,6 +68,7 @@ std::string OptionFileOnDisk(const char *name) {
 
 bool ViewerStart() {
     ResetViewerState();
+    InstallDisplayWindows();
     std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for Linux");
     std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for Linux");
     FRAMEDEF def{szTitle, aMainMenu, nMainMenu, aMainAccel, nMainAccel};
@@ -120,6 +123,7 @@ bool ViewerStart() {
     if (OpenKemdic(&KemFH, Prf.szPath) == -1) ApplyAvailability();
     ReadRelayProfile(hini);
     PrfCloseProfile(hini);
+    ClearHistory();
     if (HistorySaveOn()) LoadHistory();
 
     // The dictionary menu's enabling holds from the start, so that keys of
