@@ -31,6 +31,8 @@ look --dic koku がっこう --link
 look --dic koku --reverse こう --list 10
 look --dic eiwa school
 look --dic eiwa schools
+look --dic eiwa stopped
+look --dic eiwa took
 look --dic idiom take care
 look --dic kanji --reading まな.ぶ --entry 1 --next 1
 look --dic kanji --reading ガク --strokes 8 --entry 1
