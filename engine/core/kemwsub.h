@@ -9,6 +9,7 @@
 #ifndef KEM_ENGINE_KEMWSUB_H
 #define KEM_ENGINE_KEMWSUB_H
 
+#include "dic_format.h"
 #include "kemdll.h"
 
 // ---- Area numbers -------------------------------------------------------

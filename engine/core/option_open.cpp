@@ -4,21 +4,15 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 #include "area_table.h"
 #include "file_layer.h"
 #include "kemmask.h"
 #include "kemwsub.h"
+#include "opt_layout.h"
 
 namespace {
-
-constexpr long kHeaderOffset = 40;
-constexpr long kHeaderSize = 128;
-constexpr long kIndexFlagOffset = 92;
-constexpr long kSizesOffset = 168;
-constexpr long kNotationSizesOffset = 152;
-constexpr long kUserFirstArea = 180;
-constexpr long kPackedFirstArea = 200;
 
 bool HasExtension(const char *lpszPath, size_t len, const char *lpszExt) {
     for (size_t i = 0; i < 4; ++i) {
@@ -32,13 +26,13 @@ bool HasExtension(const char *lpszPath, size_t len, const char *lpszExt) {
 // another from the file position, and places the areas back to back from
 // lTop. A size table the file does not hold, or areas beyond what 32-bit
 // offsets address, make the file unreadable.
-bool ReadOptionSizes(LPKEMFHDL lpFH, LONG n, const LONG *aAreas, int iCnt,
+bool ReadOptionSizes(LPKEMFHDL lpFH, LONG n, const LONG *aAreas, long iCnt,
                      long lTableAt, int64_t &lTop) {
     HFILE hFile = lpFH->hKemOption[n - 1];
     if (KemFileSize(hFile) < lTableAt + 4L * iCnt ||
         KemFileSeek(hFile, lTableAt, 0) != 1)
         return false;
-    for (int i = 0; i < iCnt; ++i) {
+    for (long i = 0; i < iCnt; ++i) {
         unsigned char b[4] = {};
         if (ReadKemdic(n * 100 + aAreas[i], reinterpret_cast<char *>(b), 4, lpFH) != 1)
             return false;
@@ -70,16 +64,16 @@ extern "C" KEMAPI LONG CheckOption(LPCSTR lpszPath) {
     HFILE hFile = KemFileOpen(lpszPath, true);
     if (hFile == -1)
         return -1;
-    unsigned char h[kHeaderSize];
+    unsigned char h[kOptHeaderSize];
     LONG nRet;
-    if (KemFileSeek(hFile, kHeaderOffset, 0) != 1 ||
-        KemFileRead(hFile, h, kHeaderSize) != kHeaderSize) {
+    if (KemFileSeek(hFile, kOptHeaderOffset, 0) != 1 ||
+        KemFileRead(hFile, h, kOptHeaderSize) != kOptHeaderSize) {
         nRet = -2;
     } else {
         // 5. Dictionary mark, kind mark, format bytes and (user) count.
-        bool bFormat = h[38] == KEM_DATA_MASK && h[41] == 1 && h[42] == 1 && h[43] == 0;
-        bool bUserMark = h[39] == 0xFF && h[40] == 0xFF;
-        bool bCount = h[44] || h[45] || h[46] || h[47];
+        bool bFormat = OptHeaderFormat(h);
+        bool bUserMark = OptHeaderUser(h);
+        bool bCount = OptHeaderCount(h) != 0;
         if (bPacked)
             nRet = bFormat && !bUserMark ? 2 : -3;
         else
@@ -110,12 +104,12 @@ LONG OpenOption(LPKEMFHDL lpFH, LPCSTR lpszFile, LONG nNo) {
             SetOptionHdl(lpFH, n, k, -1);
         for (LONG k : kUserAreas)
             SetOptionHdl(lpFH, n, k, n * 100 + k);
-        int64_t lTop = kUserFirstArea;
-        return ReadOptionSizes(lpFH, n, kUserAreas, 3, kSizesOffset, lTop) ? 1 : -2;
+        int64_t lTop = kOptUserFirstArea;
+        return ReadOptionSizes(lpFH, n, kUserAreas, kOptUserAreas, kOptSizesOffset, lTop) ? 1 : -2;
     }
 
     unsigned char byIndexFlag = 0;
-    if (KemFileSeek(hFile, kIndexFlagOffset, 0) != 1 ||
+    if (KemFileSeek(hFile, kOptIndexFlagOffset, 0) != 1 ||
         KemFileRead(hFile, &byIndexFlag, 1) != 1)
         return -2;
     bool bNotation = byIndexFlag == 1;
@@ -126,11 +120,13 @@ LONG OpenOption(LPKEMFHDL lpFH, LPCSTR lpszFile, LONG nNo) {
     static const LONG kMainAreas[] = {OAREA_GAIJI, OAREA_J1, OAREA_J2, OAREA_JM,
                                       OAREA_IMI,   OAREA_G1, OAREA_G2, OAREA_GM};
     static const LONG kNotationAreas[] = {OAREA_HJ1, OAREA_HJD, OAREA_HG1, OAREA_HGD};
-    int64_t lTop = kPackedFirstArea;
-    if (!ReadOptionSizes(lpFH, n, kMainAreas, 8, kSizesOffset, lTop))
+    static_assert(std::size(kMainAreas) == kOptPackedAreas &&
+                  std::size(kNotationAreas) == kOptNotationAreas);
+    int64_t lTop = kOptPackedFirstArea;
+    if (!ReadOptionSizes(lpFH, n, kMainAreas, kOptPackedAreas, kOptSizesOffset, lTop))
         return -2;
-    if (bNotation &&
-        !ReadOptionSizes(lpFH, n, kNotationAreas, 4, kNotationSizesOffset, lTop))
+    if (bNotation && !ReadOptionSizes(lpFH, n, kNotationAreas, kOptNotationAreas,
+                                      kOptNotationSizesOffset, lTop))
         return -2;
     return 1;
 }

@@ -229,14 +229,14 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
     T521CodeSet(lpKD);
 
     // 4.
-    LONG lRec = 0xFFFFFF;
+    LONG lRec = kNoOffset;
     if (nCheck == 1 &&
         T5ReadBE(AREA_KWJ, 3 * (((jis >> 8) - 0x30) * 94 + ((jis & 0xFF) - 0x21)), 3,
                  &lRec, lpFH) != 1)
         return -1;
     char *buf = lpKD->szImiBuf;
     const LONG iRoom = static_cast<LONG>(sizeof lpKD->szImiBuf);
-    if (lRec == 0xFFFFFF) {
+    if (lRec == kNoOffset) {
         buf[0] = '\0';
         // Cycling through variants keeps the table of the entry it started
         // from, even on a variant without a record of its own.

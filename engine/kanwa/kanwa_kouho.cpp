@@ -79,7 +79,7 @@ LONG T5150KanjiBuhin(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
         return -1;
     const LONG off = (e[0] << 16) | (e[1] << 8) | e[2];
     const LONG n = (e[3] << 8) | e[4];
-    if ((off == 0xFFFFFF && n == 0xFFFF) || n == 0)
+    if ((off == kNoOffset && n == 0xFFFF) || n == 0)
         return -2;
     *lpKouho = {AREA_KWKP2, n, off};
     return 1;

@@ -8,7 +8,6 @@
 
 #include "kemwsub.h"
 
-constexpr LONG kNoOffset = 0xFFFFFF;   // "none" in 3-byte offset fields
 constexpr LONG kMaxReading = 16;       // reading key codes in a Wd record
 constexpr LONG kMaxNotationRec = 127;  // Wdh record length (7 bits)
 constexpr WORD kNakaguro = 0x8145;     // ・ ends the compared part of a notation

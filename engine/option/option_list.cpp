@@ -85,7 +85,7 @@ LONG IndexedEntry(LPODATA lpOD, WORD k, LONG *lpPos, char *lpszHead, LPKEMFHDL l
     LONG cell = ((k >> 8) - 0x21) * 94 + ((k & 0xFF) - 0x21);
     if (OptReadBE(OptHdl(lpOD, lpFH, OAREA_J1), cell * 3, 3, &v, lpFH) != 1)
         return -1;
-    if (v == kOptNone)
+    if (v == kNoOffset)
         return -2;
     if (!OptPacked(lpOD, lpFH)) {
         *lpPos = v;

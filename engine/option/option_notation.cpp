@@ -54,7 +54,7 @@ LONG T6821HIdx1(LONG nArea, WORD wChar, LONG *lpOut, LPKEMFHDL lpFH) {
     LONG v;
     if (OptReadBE(nArea, (row * 94 + (l - 0x21)) * 3, 3, &v, lpFH) != 1)
         return -1;
-    if (v == kOptNone)
+    if (v == kNoOffset)
         return -2;
     *lpOut = v;
     return 1;

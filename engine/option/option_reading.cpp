@@ -20,7 +20,7 @@ LONG FirstCharIdx(LONG nArea, LPCSTR lpszKey, LONG *lpOut, LPKEMFHDL lpFH) {
         LONG v;
         if (OptReadBE(nArea, ((h - 0x21) * 94 + (l - 0x21)) * 3, 3, &v, lpFH) != 1)
             return -1;
-        if (v != kOptNone) {
+        if (v != kNoOffset) {
             *lpOut = v;
             return 1;
         }

@@ -151,7 +151,7 @@ LONG T6132PNCheck(char cFlg, LONG lOffset, LONG nArea, LONG *lpOut, LPKEMFHDL lp
     LONG v;
     if (OptReadBE(nArea, lOffset + (cFlg == 'B' ? 4 : 7), 3, &v, lpFH) != 1)
         return -1;
-    if (v == kOptNone)
+    if (v == kNoOffset)
         return -2;
     *lpOut = v;
     return 1;
@@ -169,7 +169,7 @@ LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
             return -1;
         for (LONG i = 0; i < n; i += 3) {
             LONG v = (row[i] << 16) | (row[i + 1] << 8) | row[i + 2];
-            if (v == kOptNone)
+            if (v == kNoOffset)
                 continue;
             if (!OptPacked(lpOD, lpFH)) {
                 *lpOut = v;

@@ -9,7 +9,6 @@
 
 #include "kemwsub.h"
 
-constexpr LONG kOptNone = 0xFFFFFF;  // "none" in 3-byte offset fields
 constexpr LONG kOptMaxHead = 100;    // longest headword record (bytes)
 constexpr LONG kOptRecHead = 10;     // length, meaning, previous, next
 constexpr LONG kOptMaxNotation = 250; // notation bytes of an OHJD record
@@ -36,8 +35,8 @@ LONG OptReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL l
 struct OREC {
     LONG nLen;   // headword bytes
     LONG lImi;   // meaning record in OImi
-    LONG lPrev;  // kOptNone for the first
-    LONG lNext;  // kOptNone for the last
+    LONG lPrev;  // kNoOffset for the first
+    LONG lNext;  // kNoOffset for the last
 };
 // Reads the record at lOffset and its headword (NUL-terminated, at most
 // kOptMaxHead bytes). -1 on a read error or a length over kOptMaxHead.
