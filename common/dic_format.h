@@ -19,4 +19,9 @@ inline LONG GetBE(const unsigned char *p, int iBytes) {
     return v;
 }
 
+// The little-endian 4-byte number at p (the headers' size tables).
+inline uint32_t GetLE32(const unsigned char *p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24);
+}
+
 #endif

@@ -50,8 +50,7 @@ inline bool OptHeaderUser(const unsigned char *h) {
     return h[kOptHdrKind] == 0xFF && h[kOptHdrKind + 1] == 0xFF;
 }
 inline uint32_t OptHeaderCount(const unsigned char *h) {
-    const unsigned char *c = h + kOptHdrCount;
-    return c[0] | (c[1] << 8) | (c[2] << 16) | (uint32_t{c[3]} << 24);
+    return GetLE32(h + kOptHdrCount);
 }
 
 static_assert(kOptUserFirstArea == 180 && kOptPackedFirstArea == 200);

@@ -419,3 +419,38 @@ WORD ChangeGaiji(WORD wCode, WORD wTopCode, LONG nDic)
         return wCode;
     }
 }
+
+LONG T11731CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile,
+                    LPKEMFHDL lpFH) {
+    static const WORD kEnding[3][2] = {{0x82B7, 0x8142}, {0x82C6, 0x8142}, {0x82E9, 0x8142}};
+    static const WORD kMarker[4] = {0xF94E, 0xF94D, 0xF94C, 0xF94F};
+    auto put = [&](WORD w, LONG at) {
+        lpszBuf[at] = static_cast<char>(w >> 8);
+        lpszBuf[at + 1] = static_cast<char>(w & 0xFF);
+    };
+    if (byCode >= 237 && byCode <= 239) { // す。 と。 る。
+        put(kEnding[byCode - 237][0], 0);
+        put(kEnding[byCode - 237][1], 2);
+        return 4;
+    }
+    if (byCode >= 2 && byCode <= 5) {
+        put(kMarker[byCode - 2], 0);
+        return 2;
+    }
+    // ト ル ン share their byte values with Shift-JIS lead bytes.
+    if (byCode >= 252 && byCode <= 254) {
+        put(CnvKemAsc2SJ(byCode), 0);
+        return 2;
+    }
+    if (CheckCode(byCode, 0) == 1)
+        return 0;
+    (void)lpFH;
+    // The English dictionaries share the half-width option of Waei.
+    const bool bLatin = nFile == AREA_WAEI || nFile == AREA_EEIG || nFile == AREA_EKAN;
+    if (bLatin && nSize == 1 && byCode >= 0x20 && byCode <= 0x7E) {
+        lpszBuf[0] = static_cast<char>(byCode);
+        return 1;
+    }
+    put(CnvKemAsc2SJ(byCode), 0);
+    return 2;
+}

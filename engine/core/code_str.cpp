@@ -6,6 +6,8 @@
 // each routine states the most it writes.
 #include "kemwsub.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr WORD kDakuten = 0x814A;     // ゛
@@ -163,4 +165,13 @@ LONG CheckEnglish(LPSTR lpszBuf)
     }
     lpszBuf[o] = '\0';
     return o > 0 ? 1 : -1;
+}
+
+LONG T111MjCheck(LPCSTR lpszWord) {
+    const auto *p = reinterpret_cast<const unsigned char *>(lpszWord);
+    for (size_t i = 0; p[i] && p[i + 1]; i += 2) {
+        if (((p[i] << 8) | p[i + 1]) > 0x889E)
+            return 1;
+    }
+    return 0;
 }

@@ -15,11 +15,11 @@ bool IsEnglish(LONG nDic) { return nDic == 2 || nDic == 3; }
 
 LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,
               LPKEMFHDL lpFH) {
-    // 1. English keys are indexed by letter, all others by kana sound.
+    // English keys are indexed by letter, all others by kana sound.
     const unsigned lo = IsEnglish(nDic) ? 0x34 : 0x01;
     const unsigned hi = IsEnglish(nDic) ? 0x4D : 0x33;
 
-    // 2. The first character of the right kind; others are passed over.
+    // The first character of the right kind; others are passed over.
     LONG i = 0;
     for (const unsigned char *p = reinterpret_cast<const unsigned char *>(lpszCBuf); *p; ++p) {
         unsigned primary = GetSortKey(*p) >> 8;
@@ -31,7 +31,7 @@ LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,
     if (i == 0)
         return -1;
 
-    // 3. The entry for that initial. A table too short to hold it is
+    // The entry for that initial. A table too short to hold it is
     // corrupt, which the callers treat like a failed read.
     KEMAREA area;
     if (!LookupArea(nFile, lpFH, &area) || 2 * i + 2 > area.lSize)
@@ -53,14 +53,13 @@ LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
     if (!LookupArea(nFile, lpFH, &area) || lOffset < 0 || lOffset >= area.lSize)
         return -1;
 
-    // 1.
     if (SeekKemdic(nFile, lOffset, 0, lpFH) != 1)
         return -1;
     LONG lPrevious = -1;
     bool bFirst = true;
     LONG lAt = lOffset;
     for (;;) {
-        // 2. The end marker gives the last block before it; the list must
+        // The end marker gives the last block before it; the list must
         // hold its own.
         if (lAt >= area.lSize)
             return -1;
@@ -74,16 +73,16 @@ LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
         if (byLen < kMinRecord || byLen > kMaxRecord || lAt + byLen > area.lSize)
             return -1;
 
-        // 3. Block offset and key.
+        // Block offset and key.
         unsigned char aRec[kMaxRecord] = {};
         if (ReadKemdic(nFile, reinterpret_cast<char *>(aRec), byLen - 1, lpFH) != 1)
             return -1;
-        LONG lBlock = (aRec[0] << 16) | (aRec[1] << 8) | aRec[2];
+        LONG lBlock = GetBE(aRec, 3);
         char szKey[kMaxRecord];
         CopyMem(szKey, reinterpret_cast<char *>(aRec + 3), byLen - 5);
         szKey[byLen - 5] = '\0';
 
-        // 4. Compare in the collation of the area.
+        // Compare in the collation of the area.
         LONG nCmp;
         if ((nDic == 0 || nDic == 1) && nDirect == 0)
             nCmp = CmpStrJ(lpszCBuf, szKey);
@@ -92,7 +91,7 @@ LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
         else
             nCmp = CmpStrK(lpszCBuf, szKey);
 
-        // 5-6. Stop at the first sample key not smaller than the word.
+        // Stop at the first sample key not smaller than the word.
         if (nCmp != -1) {
             *lpOutOffset = bFirst ? lBlock : lPrevious;
             return 1;

@@ -72,6 +72,9 @@ void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode);
 // structures read through it can never send a search outside its data.
 LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH);
 void CopyMem(LPSTR lpszDest, LPCSTR lpszSrc, LONG iCnt);
+// The big-endian number of iBytes (1-3) at lOffset of an area, bounded by
+// the area like ReadAreaAt. Returns 1, or -1 on a read error.
+LONG ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH);
 
 // ---- Character codes --------------------------------------------------------
 WORD CnvC2SJ(BYTE byC_CODE);
@@ -88,6 +91,15 @@ void CnvStrC2SJ(LPSTR lpszDest, LPCSTR lpszSrc, LONG nLetterSize);
 void CnvStrSJ2C(LPSTR lpszDest, LPCSTR lpszSrc);
 LPSTR CnvStrHan2Zen(LPSTR lpszDest, LPCSTR lpszSrc, LONG iMaxCnt);
 LONG CheckEnglish(LPSTR lpszBuf);
+// 1 when the word holds a kanji (a code above 0x889E): a notation search;
+// 0 for a reading.
+LONG T111MjCheck(LPCSTR lpszWord);
+// Converts one single-byte meaning code of the word dictionaries (Kokugo,
+// Waei, Eiwa) into lpszBuf; returns the bytes written, 0 for a lead byte of
+// a double-byte character. nSize 1 keeps Latin text of the Latin files half
+// width.
+LONG T11731CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile,
+                    LPKEMFHDL lpFH);
 
 // ---- Sort keys and comparisons ------------------------------------------------
 WORD GetSortKey(WORD wCode);
@@ -96,6 +108,13 @@ LONG CmpStrK(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
 LONG CmpStrE(LPCSTR lpszMBuf, LPCSTR lpszDBuf, LONG nMatchFlag);
 WORD SetKigoKey(WORD wCD);
 LONG CmpStrBin(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
+
+// ---- List pages ---------------------------------------------------------------
+// Formats line iNo of lpLIST: the headword lpszBuf, then (when it fits
+// whole) a full-width blank and the meaning lpszImi; at most 40 bytes,
+// shortened with "…", NUL-padded to 42. Returns 1, or -1 for a line number
+// outside the page.
+LONG T3611Line(LONG iNo, LPCSTR lpszBuf, LPCSTR lpszImi, LPLDATA lpLIST, LPKEMFHDL lpFH);
 
 // ---- Two-level index ----------------------------------------------------------
 LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,

@@ -2,7 +2,7 @@
 // meaning within 40 bytes.
 #include <cstring>
 
-#include "t3eiwa.h"
+#include "kemwsub.h"
 
 namespace {
 

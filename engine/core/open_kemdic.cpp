@@ -46,7 +46,7 @@ bool ReadAreaTable(LPKEMFHDL lpFH, const DICFILELAYOUT &file, HFILE hFile) {
         unsigned char b[4] = {};
         if (ReadKemdic(nArea, reinterpret_cast<char *>(b), 4, lpFH) != 1)
             return false;
-        uint32_t lSize = b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t{b[3]} << 24);
+        uint32_t lSize = GetLE32(b);
         // Offsets are 32-bit signed in the table; an area beyond that
         // cannot be addressed and marks the header as corrupt.
         if (lTop + lSize > INT32_MAX)
@@ -144,7 +144,7 @@ extern "C" KEMAPI LONG OpenKemdic(LPKEMFHDL lpFH, LPCSTR lpszPath) {
     static LONG (*const kClose[DIC_COUNT])(LPKEMFHDL) = {
         CloseKokuImi, CloseWaeiImi, CloseKokuWaIdx, CloseEiwa, CloseKanwa, CloseKP};
 
-    // 1. The fixed files; an unusable one is closed and marked -1.
+    // The fixed files; an unusable one is closed and marked -1.
     bool bAllOpen = true;
     for (int i = 0; i < DIC_COUNT; ++i) {
         LONG nRet = kOpen[i](lpFH, lpszPath);
@@ -158,7 +158,7 @@ extern "C" KEMAPI LONG OpenKemdic(LPKEMFHDL lpFH, LPCSTR lpszPath) {
             bAllOpen = false;
     }
 
-    // 2. The configured option dictionaries.
+    // The configured option dictionaries.
     const char *const apszOpt[4] = {lpFH->szOpt1Name, lpFH->szOpt2Name,
                                     lpFH->szOpt3Name, lpFH->szOpt4Name};
     for (LONG n = 1; n <= 4; ++n) {

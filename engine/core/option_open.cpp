@@ -36,7 +36,7 @@ bool ReadOptionSizes(LPKEMFHDL lpFH, LONG n, const LONG *aAreas, long iCnt,
         unsigned char b[4] = {};
         if (ReadKemdic(n * 100 + aAreas[i], reinterpret_cast<char *>(b), 4, lpFH) != 1)
             return false;
-        uint32_t lSize = b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t{b[3]} << 24);
+        uint32_t lSize = GetLE32(b);
         if (lTop + lSize > INT32_MAX)
             return false;
         SetOptionPlace(lpFH, n, aAreas[i], static_cast<LONG>(lTop), static_cast<LONG>(lSize));
@@ -48,39 +48,39 @@ bool ReadOptionSizes(LPKEMFHDL lpFH, LONG n, const LONG *aAreas, long iCnt,
 } // namespace
 
 extern "C" KEMAPI LONG CheckOption(LPCSTR lpszPath) {
-    // 1-2. The kind comes from the extension alone.
+    // The kind comes from the extension alone.
     size_t len = lpszPath ? std::strlen(lpszPath) : 0;
     if (len < 5)
-        return -3;
+        return KEM_OPT_NOT_OPTION;
     bool bPacked;
     if (HasExtension(lpszPath, len, ".opt"))
         bPacked = true;
     else if (HasExtension(lpszPath, len, ".usr"))
         bPacked = false;
     else
-        return -3;
+        return KEM_OPT_NOT_OPTION;
 
-    // 3-4. The header block is plain: read it without the mask.
+    // The header block is plain: read it without the mask.
     HFILE hFile = KemFileOpen(lpszPath, true);
     if (hFile == -1)
-        return -1;
+        return KEM_OPT_CANNOT_OPEN;
     unsigned char h[kOptHeaderSize];
     LONG nRet;
     if (KemFileSeek(hFile, kOptHeaderOffset, 0) != 1 ||
         KemFileRead(hFile, h, kOptHeaderSize) != kOptHeaderSize) {
-        nRet = -2;
+        nRet = KEM_OPT_CANNOT_READ;
     } else {
-        // 5. Dictionary mark, kind mark, format bytes and (user) count.
+        // Dictionary mark, kind mark, format bytes and (user) count.
         bool bFormat = OptHeaderFormat(h);
         bool bUserMark = OptHeaderUser(h);
         bool bCount = OptHeaderCount(h) != 0;
         if (bPacked)
-            nRet = bFormat && !bUserMark ? 2 : -3;
+            nRet = bFormat && !bUserMark ? KEM_OPT_PACKED : KEM_OPT_NOT_OPTION;
         else
-            nRet = bFormat && bUserMark && bCount ? 1 : -3;
+            nRet = bFormat && bUserMark && bCount ? KEM_OPT_USER : KEM_OPT_NOT_OPTION;
     }
-    // 6. A failing close spoils any result.
-    return KemFileClose(hFile) == 1 ? nRet : -1;
+    // A failing close spoils any result.
+    return KemFileClose(hFile) == 1 ? nRet : KEM_OPT_CANNOT_OPEN;
 }
 
 LONG OpenOption(LPKEMFHDL lpFH, LPCSTR lpszFile, LONG nNo) {
@@ -98,7 +98,7 @@ LONG OpenOption(LPKEMFHDL lpFH, LPCSTR lpszFile, LONG nNo) {
     if (hFile == -1)
         return -1;
 
-    if (nKind == 1) {
+    if (nKind == KEM_OPT_USER) {
         static const LONG kUserAreas[] = {OAREA_J1, OAREA_JM, OAREA_IMI};
         for (LONG k = OAREA_GAIJI; k <= OAREA_HGD; ++k)
             SetOptionHdl(lpFH, n, k, -1);

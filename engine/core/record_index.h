@@ -1,6 +1,7 @@
 // Record offsets of the variable-length sorted areas (the Japanese Wd and
-// Wdh, the English Eeig), built once per open file on first use, so that searches can
-// find their starting record by bisection instead of a long forward scan.
+// Wdh, the English Eeig, Eh3 and Ee3), built once per open file on first
+// use, so that searches can find their starting record by bisection instead
+// of a long forward scan. Each family tells how long its records are.
 //
 // The searches still run the steps the format was designed for (index,
 // first-character tables) wherever those decide a result; the offsets only
@@ -21,11 +22,15 @@ extern bool bKemLinearScans;
 // scans are linear.
 LONG SlotCount(LONG nArea, LONG lSize, LPKEMFHDL lpFH);
 
-// Offsets of every record of AREA_WD, AREA_WDH, AREA_EEIG, AREA_EH3 or
-// AREA_EE3 followed by the
-// offset of the end marker; nullptr when the area is corrupt or the scans
-// are linear.
-const std::vector<LONG> *AreaRecords(LONG nArea, LPKEMFHDL lpFH);
+// The length of the record at lAt of nArea, measured by the family that
+// owns the area: 0 at the area's end marker, -1 for a corrupt record or a
+// read error.
+using RECORDLEN = LONG (*)(LONG nArea, LONG lAt, LPKEMFHDL lpFH);
+
+// Offsets of every record of a sorted variable-length area, walked with
+// fnLen, followed by the offset of the end marker; nullptr when the area is
+// corrupt or the scans are linear. Built once per open file.
+const std::vector<LONG> *AreaRecords(LONG nArea, RECORDLEN fnLen, LPKEMFHDL lpFH);
 
 // First index in [lo, hi) for which bBefore(i) is false (the predicate must
 // be true on a prefix of the range), hi when there is none. bBefore returns

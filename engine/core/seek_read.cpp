@@ -83,3 +83,11 @@ void CopyMem(LPSTR lpszDest, LPCSTR lpszSrc, LONG iCnt) {
     for (LONG i = 0; i < iCnt; ++i)
         lpszDest[i] = lpszSrc[i];
 }
+
+LONG ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH) {
+    unsigned char b[3] = {};
+    if (iBytes < 1 || iBytes > 3 || ReadAreaAt(nArea, lOffset, b, iBytes, lpFH) != 1)
+        return -1;
+    *lpValue = GetBE(b, static_cast<int>(iBytes));
+    return 1;
+}

@@ -25,7 +25,7 @@ struct ListReader {
                 return -1;
         }
         const unsigned char *p = buf + 3 * (iNext - iBase);
-        *lpValue = (p[0] << 16) | (p[1] << 8) | p[2];
+        *lpValue = GetBE(p, 3);
         return 1;
     }
 };
@@ -33,7 +33,7 @@ struct ListReader {
 } // namespace
 
 LONG T42Matching(LONG nMode, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
-    // 1. Shortest list first; words without a list are left out.
+    // Shortest list first; words without a list are left out.
     LONG aOrder[3] = {0, 1, 2};
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j)
@@ -54,11 +54,11 @@ LONG T42Matching(LONG nMode, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
     lpEIS->iAndCnt = 0;
     if (nLists == 0)
         return -2;
-    // 2. One word with a list has idioms by definition.
+    // One word with a list has idioms by definition.
     if (nMode == 1 && nLists == 1)
         return 1;
 
-    // 3. Walk the shortest list; every other list's cursor only moves
+    // Walk the shortest list; every other list's cursor only moves
     // forward, so the whole walk reads each list once. Taking the first 255
     // of the complete intersection (not of the shortest list) keeps the
     // answer right when that list is longer than the result.
@@ -95,6 +95,5 @@ LONG T42Matching(LONG nMode, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
 done:
     if (lpEIS->iAndCnt == 0)
         return -2;
-    // 4.
     return 1;
 }

@@ -4,6 +4,7 @@
 
 #include "area_table.h"
 #include "record_index.h"
+#include "t3eiwa.h"
 #include "t4eijuku.h"
 
 namespace {
@@ -55,9 +56,7 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         lpEIS->iKouhoCnt[k] = 0;
         lpEIS->lOffset[k] = 0;
         char *w = aWords[k];
-        // 1.
         CheckEnglish(w);
-        // 2.
         LONG lIdx1 = 0;
         LONG r = SrchIdx1(3, AREA_EE1, w, &lIdx1, lpFH);
         if (r == -2)
@@ -69,9 +68,8 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         }
         if (lIdx1 == 0xFFFF)
             return -2;
-        // 3.
         LONG lAt = 0;
-        if (const std::vector<LONG> *recs = AreaRecords(AREA_EE3, lpFH)) {
+        if (const std::vector<LONG> *recs = AreaRecords(AREA_EE3, T31RecordLen, lpFH)) {
             // Straight to the first word that does not sort before this one,
             // where the scan from the index block would stop.
             LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG n) -> LONG {
@@ -94,7 +92,6 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         } else if (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != 1 || lAt < 0) {
             return -1;
         }
-        // 4.
         LONG nCnt = 0;
         r = T412Idx3(w, &lAt, &nCnt, lpFH);
         if (r != 1)
@@ -106,16 +103,16 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         lpEIS->iKouhoCnt[k] = nCnt;
         bAny = true;
     }
-    // 5.
     return bAny ? 1 : -3;
 }
 
 extern "C" KEMAPI LONG SrchEijukugo(LPEIDATA lpEID, LPKEMFHDL lpFH) {
-    if (!lpEID || !lpFH || lpEID->nModeFlg < 0 || lpEID->nModeFlg > 2)
-        return -1;
+    if (!lpEID || !lpFH || lpEID->nModeFlg < KEM_IMODE_SEARCH ||
+        lpEID->nModeFlg > KEM_IMODE_HISTORY)
+        return KEM_ERROR;
     const LONG nMode = lpEID->nModeFlg;
-    // 1.
-    if (nMode == 2) {
+    // The words recorded in the history come back as the request.
+    if (nMode == KEM_IMODE_HISTORY) {
         size_t n = strnlen(reinterpret_cast<const char *>(lpEID->aHistory + 1),
                            sizeof lpEID->szSrchBuf - 1);
         std::memcpy(lpEID->szSrchBuf, lpEID->aHistory + 1, n);
@@ -125,26 +122,25 @@ extern "C" KEMAPI LONG SrchEijukugo(LPEIDATA lpEID, LPKEMFHDL lpFH) {
     EIJUKUSRCH eis;
     std::memset(&eis, 0, sizeof eis);
     LONG r = T41Search(lpEID, &eis, lpFH);
-    if (nMode == 2 && r == -2)
-        r = -4;
-    if (r != 1)
+    if (nMode == KEM_IMODE_HISTORY && r == KEM_IDIOM_NONE)
+        r = KEM_IDIOM_NO_HISTORY;
+    if (r != KEM_OK)
         return r;
-    // 2.
+    // The idioms that hold every word.
     r = T42Matching(nMode, &eis, lpFH);
-    if (nMode == 2 && r == -2)
-        r = -4;
+    if (nMode == KEM_IMODE_HISTORY && r == KEM_IDIOM_NONE)
+        r = KEM_IDIOM_NO_HISTORY;
     if (r < 0)
         return r;
-    // 3.
-    if (nMode == 1)
-        return 1;
-    // 4.
-    if (T43IGet(&eis, lpEID, lpFH) != 1)
-        return -1;
-    if (nMode == 0) {
+    if (nMode == KEM_IMODE_CHECK)
+        return KEM_OK;
+    // Their texts, and the history record of a new search.
+    if (T43IGet(&eis, lpEID, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (nMode == KEM_IMODE_SEARCH) {
         std::memset(lpEID->aHistory, 0, sizeof lpEID->aHistory);
         lpEID->aHistory[0] = 3;
         std::memcpy(lpEID->aHistory + 1, lpEID->szSrchBuf, strnlen(lpEID->szSrchBuf, sizeof lpEID->szSrchBuf - 1));
     }
-    return 1;
+    return KEM_OK;
 }

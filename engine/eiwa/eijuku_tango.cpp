@@ -25,7 +25,6 @@ LONG T411TangoCut(LPEIDATA lpEID, LPEISDATA lpEIS) {
         }
     };
     for (LONG i = 0; i < iLen && nWord < 3;) {
-        // 1.
         WORD ch;
         if (CheckCode(src[i], 0) == 1 && i + 1 < iLen) {
             ch = static_cast<WORD>((src[i] << 8) | src[i + 1]);
@@ -38,12 +37,11 @@ LONG T411TangoCut(LPEIDATA lpEID, LPEISDATA lpEIS) {
             }
             ++i;
         }
-        // 2.
         if (ch == kIdeoSpace) {
             endWord();
             continue;
         }
-        // 3-4. The 20th character is dropped and ends the word.
+        // The 20th character is dropped and ends the word.
         if (n == kEijukuMaxCodes) {
             endWord();
             continue;
@@ -51,7 +49,6 @@ LONG T411TangoCut(LPEIDATA lpEID, LPEISDATA lpEIS) {
         WORD c = CnvSJ2C(ch);
         aWords[nWord][n++] = static_cast<char>(c == 0xFFFF ? kUnknownCode : c);
     }
-    // 5.
     if (nWord < 3)
         endWord();
     return nWord == 0 ? -1 : 1;

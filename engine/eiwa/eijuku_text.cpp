@@ -2,7 +2,6 @@
 // line after a full-width blank.
 #include <cstring>
 
-#include "t1kokugo.h"
 #include "t3eiwa.h"
 #include "t4eijuku.h"
 

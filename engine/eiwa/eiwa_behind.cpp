@@ -1,7 +1,6 @@
 // Reverse English search: headwords that end with the word, through the
 // table of entries ordered by reversed headword.
 #include "record_index.h"
-#include "t1kokugo.h"
 #include "t3eiwa.h"
 
 LONG T3121Table(LONG lOffset, LPCSTR lpszBuf, LONG *lpOutOffset, LPEDATA lpED,
@@ -17,7 +16,7 @@ LONG T3121Table(LONG lOffset, LPCSTR lpszBuf, LONG *lpOutOffset, LPEDATA lpED,
             return -2;
         if (ReadAreaAt(AREA_EGM3, lSlot, b, 3, lpFH) != 1)
             return -1;
-        LONG lEntry = (b[0] << 16) | (b[1] << 8) | b[2];
+        LONG lEntry = GetBE(b, 3);
         char szHead[kEiwaMaxHead + 1];
         if (T3131MGet(lEntry, szHead, lpFH) != 1 ||
             static_cast<unsigned char>(szHead[0]) == 0xFF)
@@ -35,10 +34,8 @@ LONG T3121Table(LONG lOffset, LPCSTR lpszBuf, LONG *lpOutOffset, LPEDATA lpED,
 }
 
 LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
-    // 1.
     if (lpED->szSrchBuf[0] == '\0')
         return -3;
-    // 2.
     char szC[kEiwaMaxWord + 2];
     T31Normalise(lpED, szC, true);
     LONG lIdx1 = 0;
@@ -47,7 +44,6 @@ LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
         return -1;
     if (r != 1)
         return -3;
-    // 3.
     LONG lStart = 0;
     if (LONG nSlots = SlotCount(AREA_EGM3, lpFH->lEgm3Size, lpFH); nSlots >= 0) {
         // Bisect the slots to the first reversed headword that does not
@@ -68,7 +64,6 @@ LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
     } else if (SrchIdx2(2, 0, AREA_EGM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0) {
         return -1;
     }
-    // 4-5.
     LONG lSlot = 0;
     r = T3121Table(lStart, szC, &lSlot, lpED, lpFH);
     if (r != 1)

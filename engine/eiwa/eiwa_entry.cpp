@@ -2,7 +2,6 @@
 // into meanings (numbered per part of speech), examples and inflections.
 #include <cstring>
 
-#include "t1kokugo.h"
 #include "t3eiwa.h"
 
 namespace {
@@ -127,13 +126,11 @@ void PutPlain(Out &out, WORD w, LPEDATA lpED) {
 LONG T31321ReiGet(LONG iSize, LPCSTR lpszBuf, LONG *lpiIdx, LPEDATA lpED, LPKEMFHDL lpFH) {
     const auto *b = reinterpret_cast<const unsigned char *>(lpszBuf);
     Out out{lpED->szReibunBuf, LONG{sizeof lpED->szReibunBuf} - 1};
-    // 1.
     out.PutWord(kDiamond);
     bool bJapanese = false;
     LONG i = *lpiIdx;
     const LONG iEnd = *lpiIdx + iSize;
     LONG iLeft = 0;
-    // 2.
     while (i < iEnd) {
         BYTE c = b[i++];
         if (c == 0xFF) {
@@ -159,7 +156,6 @@ LONG T31321ReiGet(LONG iSize, LPCSTR lpszBuf, LONG *lpiIdx, LPEDATA lpED, LPKEMF
             PutPlain(out, w, lpED);
         }
     }
-    // 3.
     out.End();
     *lpiIdx = i;
     return iLeft;
@@ -171,7 +167,6 @@ LONG T31322HenkaGet(LONG iSize, LPCSTR lpszBuf, LONG iIdx, LPEDATA lpED, LPKEMFH
     bool bPosJust = false;
     LONG i = iIdx;
     const LONG iEnd = iIdx + iSize;
-    // 1.
     while (i < iEnd) {
         BYTE c = b[i++];
         if (PutSingle(out, c, lpED, lpFH)) {
@@ -202,7 +197,6 @@ LONG T31322HenkaGet(LONG iSize, LPCSTR lpszBuf, LONG iIdx, LPEDATA lpED, LPKEMFH
             PutPlain(out, w, lpED);
         }
     }
-    // 2.
     out.End();
     return 1;
 }
@@ -210,7 +204,6 @@ LONG T31322HenkaGet(LONG iSize, LPCSTR lpszBuf, LONG iIdx, LPEDATA lpED, LPKEMFH
 void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL lpFH) {
     const unsigned char *b = lpBody;
     const auto *sz = reinterpret_cast<LPCSTR>(lpBody);
-    // 1.
     lpED->szReibunBuf[0] = '\0';
     lpED->szHenkaBuf[0] = '\0';
     Out out{lpED->szIBuf, LONG{sizeof lpED->szIBuf} - 1};
@@ -223,7 +216,7 @@ void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL
     // The pair starting at i, or 0 when the text has no two bytes there.
     auto pairAt = [&](LONG i) -> WORD { return i + 1 < iSize ? Pair(b, i) : 0; };
 
-    // 3. The opening.
+    // The opening.
     if (iSize > 0 && ((b[0] >= 0x80 && b[0] <= 0x9F) || (b[0] >= 0xE0 && b[0] <= 0xEC))) {
         if (!IsPos(pairAt(0)))
             writeNumber(1);
@@ -233,7 +226,6 @@ void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL
         writeNumber(1);
     }
 
-    // 4.
     for (LONG i = 0; i < iSize;) {
         BYTE c = b[i++];
         // 4.1-4.2 The meaning text ends where a block begins.
@@ -297,15 +289,13 @@ void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL
             out.PutWord(ChangeGaiji(w, 0, 2));
         }
     }
-    // 5.
     out.End();
 }
 
 LONG T3132IGet(LONG lOffset, LPEDATA lpED, LPKEMFHDL lpFH) {
-    // 1.
     lpED->szReibunBuf[0] = '\0';
     lpED->szHenkaBuf[0] = '\0';
-    // 2. T31Head keeps the body inside the area and within 972 bytes.
+    // T31Head keeps the body inside the area and within 972 bytes.
     EIWAHEAD head;
     if (T31Head(lOffset, &head, lpFH) != 1 || head.bEnd)
         return -1;
@@ -313,7 +303,6 @@ LONG T3132IGet(LONG lOffset, LPEDATA lpED, LPKEMFHDL lpFH) {
     if (head.nBody > 0 &&
         ReadAreaAt(AREA_EEIG, lOffset + 3 + head.nHead, body, head.nBody, lpFH) != 1)
         return -1;
-    // 3-5.
     T313Render(body, head.nBody, lpED, lpFH);
     return 1;
 }

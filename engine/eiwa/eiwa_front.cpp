@@ -1,7 +1,6 @@
 // Forward English search: the headword scan from the index block, and the
 // derived-form table that catches inflected words.
 #include "record_index.h"
-#include "t1kokugo.h"
 #include "t3eiwa.h"
 
 LONG T3111Dic(LONG lOffset, LPCSTR lpszBuf, LPEDATA lpED, LPKEMFHDL lpFH) {
@@ -31,7 +30,7 @@ LONG T3112Hasei(LPCSTR lpszBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
     if (SrchIdx1(2, AREA_EH1, lpszBuf, &lIdx1, lpFH) != 1 || lIdx1 == 0xFFFF)
         return -2;
     LONG lAt = 0;
-    if (const std::vector<LONG> *recs = AreaRecords(AREA_EH3, lpFH)) {
+    if (const std::vector<LONG> *recs = AreaRecords(AREA_EH3, T31RecordLen, lpFH)) {
         LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
             unsigned char rec[1 + 3 + kEiwaMaxHead];
             LONG at = (*recs)[k];
@@ -66,7 +65,7 @@ LONG T3112Hasei(LPCSTR lpszBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
         szForm[nLen - 4] = '\0';
         LONG nCmp = CmpStrE(lpszBuf, szForm, 1);
         if (nCmp == 0) {
-            *lpOutOffset = (rec[1] << 16) | (rec[2] << 8) | rec[3];
+            *lpOutOffset = GetBE(rec + 1, 3);
             return 1;
         }
         if (nCmp == 1)
@@ -76,13 +75,11 @@ LONG T3112Hasei(LPCSTR lpszBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
 }
 
 LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
-    // 1.
     lpED->lTopEiwa = 0;
     if (lpED->szSrchBuf[0] == '\0') {
         lpED->lPresent = 0;
         return -4;
     }
-    // 2.
     char szC[kEiwaMaxWord + 2];
     T31Normalise(lpED, szC, false);
     LONG lIdx1 = 0;
@@ -93,9 +90,8 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
         lpED->lPresent = 0;
         return -4;
     }
-    // 3.
     LONG lStart = 0;
-    if (const std::vector<LONG> *recs = AreaRecords(AREA_EEIG, lpFH)) {
+    if (const std::vector<LONG> *recs = AreaRecords(AREA_EEIG, T31RecordLen, lpFH)) {
         // Start right at the first headword that does not sort before the
         // word, where the scan from the index block would stop.
         LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
@@ -110,13 +106,12 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
     } else if (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0) {
         return -1;
     }
-    // 4-5.
     r = T3111Dic(lStart, szC, lpED, lpFH);
     if (r == 1 || r == -1)
         return r;
     if (r == -3)
         lpED->lPresent = lpED->lTopEiwa;
-    // 6-7. A failed derived-form lookup counts as finding none.
+    // A failed derived-form lookup counts as finding none.
     LONG lBase = 0;
     if (T3112Hasei(szC, &lBase, lpFH) == 1) {
         // The base offset must name a real entry before the search uses it.

@@ -2,7 +2,6 @@
 // or a plain headword list with initial-letter jumps; and opening a line.
 #include <cstring>
 
-#include "t1kokugo.h"
 #include "t3eiwa.h"
 
 namespace {
@@ -143,10 +142,8 @@ LONG T361Page(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     WordCode(lpED, szC);
     LONG i = 0;
     for (;;) {
-        // 1.
         if (i >= iMax)
             return 1;
-        // 2.
         LONG lEntry = 0;
         char szHead[kEiwaMaxHead + 1];
         if (T31Entry(lpED, lpLIST->alOffset[i], &lEntry, lpFH) != 1 ||
@@ -158,7 +155,6 @@ LONG T361Page(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
         if (bHomograph && T3612GetImi(lEntry, szImi, lpED->nEngSizeFlg, lpFH) != 1)
             return -1;
         T3611Line(i, szSJ, szImi, lpLIST, lpFH);
-        // 3.
         LONG lNext = 0;
         if (StepFrom(lpED, lpLIST->alOffset[i], true, &lNext, lpFH) != 1)
             break;
@@ -167,12 +163,10 @@ LONG T361Page(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
             if (HeadAt(lpED, lNext, szNext, lpFH) != 1 || CmpStrE(szC, szNext, 1) != 0)
                 break;
         }
-        // 4.
         lpLIST->alOffset[i + 1] = lNext;
         ++i;
     }
-    // 5.
-    if (lpLIST->nModeFlg == -1 && bHomograph && i == 0)
+    if (lpLIST->nModeFlg == KEM_LIST_FIRST && bHomograph && i == 0)
         return -2;
     for (LONG j = i + 1; j < iMax; ++j)
         std::memset(lpLIST->aszBuf[j], 0, sizeof lpLIST->aszBuf[j]);
@@ -184,7 +178,6 @@ LONG T361Page(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
 LONG T362Skip(LONG nMode, LONG nSet, LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     const bool bBack = nMode == -4;
     const LONG nNo = bBack ? -2 : -3;
-    // 1.
     char szHead[kEiwaMaxHead + 1];
     LONG lStart = lpLIST->alOffset[0];
     if (bBack) {
@@ -199,7 +192,7 @@ LONG T362Skip(LONG nMode, LONG nSet, LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpF
     LONG nLetter = FirstLetter(szHead);
     if (nLetter == 0)
         return nNo;
-    // 2-4. Each letter number is tried once.
+    // Each letter number is tried once.
     for (LONG t = bBack ? nLetter : nLetter + 1; t >= 0x34 && t <= 0x4D; t += bBack ? -1 : 1) {
         LONG lIdx2 = 0;
         if (ReadBE(AREA_EM1, 2 * (t - 0x33), 2, &lIdx2, lpFH) != 1)
@@ -218,9 +211,8 @@ LONG T362Skip(LONG nMode, LONG nSet, LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpF
         szKey[nLen - 5] = '\0';
         LONG d = FirstLetter(szKey);
         if (d == t || (bBack && d != 0 && d < t) || (!bBack && d > t)) {
-            // 5.
             if (nSet == 1)
-                lpLIST->alOffset[0] = (rec[1] << 16) | (rec[2] << 8) | rec[3];
+                lpLIST->alOffset[0] = GetBE(rec + 1, 3);
             return 1;
         }
     }
@@ -230,44 +222,44 @@ LONG T362Skip(LONG nMode, LONG nSet, LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpF
 extern "C" KEMAPI LONG ListEiwa(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     if (!lpED || !lpLIST || !lpFH || lpLIST->iMaxLine < 1 || lpLIST->iMaxLine > 10 ||
         (lpED->nDirectFlg != 0 && lpED->nDirectFlg != 1))
-        return -1;
+        return KEM_ERROR;
     lpED->szSrchBuf[sizeof lpED->szSrchBuf - 1] = '\0';
     const LONG iMax = lpLIST->iMaxLine;
     const LONG nCmd = lpLIST->nModeFlg;
 
     if (nCmd >= 0) {
         if (nCmd >= iMax)
-            return -1;
+            return KEM_ERROR;
         if (lpLIST->alOffset[nCmd] == -1)
-            return -6;
+            return KEM_LIST_EMPTY_LINE;
         lpED->lPresent = lpLIST->alOffset[nCmd];
-        if (T3PageSet(lpED, lpFH) != 1 || T313DGet(lpED, lpFH) != 1 ||
-            T35HsSet(lpED, lpFH) != 1)
-            return -1;
+        if (T3PageSet(lpED, lpFH) != KEM_OK || T313DGet(lpED, lpFH) != KEM_OK ||
+            T35HsSet(lpED, lpFH) != KEM_OK)
+            return KEM_ERROR;
         T31IdiomCheck(lpED, lpFH);
-        return 1;
+        return KEM_OK;
     }
 
     LONG r;
     switch (nCmd) {
-    case -1:
+    case KEM_LIST_FIRST:
         if (lpLIST->nDispFlg == 0 && lpED->nDirectFlg == 1)
-            return -7;
+            return KEM_LIST_NONE;
         lpLIST->alOffset[0] = lpED->lPresent;
         r = T361Page(lpED, lpLIST, lpFH);
-        if (r == -2)
-            return -7;
+        if (r == KEM_NOT_FOUND)
+            return KEM_LIST_NONE;
         break;
-    case -2: {
+    case KEM_LIST_PREV_PAGE: {
         if ((lpLIST->nPageFlg & 2) == 0)
-            return -2;
+            return KEM_LIST_PREV_PAGE;
         LONG lPos = lpLIST->alOffset[0];
         for (LONG i = 0; i < iMax; ++i) {
             LONG lPrev = 0;
             LONG s = StepFrom(lpED, lPos, false, &lPrev, lpFH);
-            if (s == -1)
-                return -1;
-            if (s != 1)
+            if (s == KEM_ERROR)
+                return KEM_ERROR;
+            if (s != KEM_OK)
                 break;
             lPos = lPrev;
         }
@@ -275,28 +267,28 @@ extern "C" KEMAPI LONG ListEiwa(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
         r = T361Page(lpED, lpLIST, lpFH);
         break;
     }
-    case -3:
+    case KEM_LIST_NEXT_PAGE:
         if ((lpLIST->nPageFlg & 1) == 0 || lpLIST->alOffset[iMax] == -1)
-            return -3;
+            return KEM_LIST_NEXT_PAGE;
         lpLIST->alOffset[0] = lpLIST->alOffset[iMax];
         r = T361Page(lpED, lpLIST, lpFH);
         break;
-    case -4:
-    case -5: {
-        if ((lpLIST->nMojiFlg & (nCmd == -4 ? 2 : 1)) == 0)
+    case KEM_LIST_PREV_ROW:
+    case KEM_LIST_NEXT_ROW: {
+        if ((lpLIST->nMojiFlg & (nCmd == KEM_LIST_PREV_ROW ? 2 : 1)) == 0)
             return nCmd;
         LONG s = T362Skip(nCmd, 1, lpED, lpLIST, lpFH);
-        if (s == -1)
-            return -1;
-        if (s != 1)
+        if (s == KEM_ERROR)
+            return KEM_ERROR;
+        if (s != KEM_OK)
             return nCmd;
         r = T361Page(lpED, lpLIST, lpFH);
         break;
     }
     default:
-        return -1;
+        return KEM_ERROR;
     }
-    if (r != 1)
+    if (r != KEM_OK)
         return r;
     return SetFlags(lpED, lpLIST, lpFH);
 }

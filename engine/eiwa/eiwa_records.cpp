@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "area_table.h"
-#include "t1kokugo.h"
 #include "t3eiwa.h"
 
 LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH) {
@@ -58,11 +57,11 @@ LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH) {
 }
 
 void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse) {
-    // 1. Full width, at most 50 characters, stored back for the caller.
+    // Full width, at most 50 characters, stored back for the caller.
     char wide[2 * kEiwaMaxWord + 2];
     CnvStrHan2Zen(wide, lpED->szSrchBuf, kEiwaMaxWord);
     std::memcpy(lpED->szSrchBuf, wide, sizeof wide);
-    // 2-4. Dictionary code, reversed for the reverse search, English only.
+    // Dictionary code, reversed for the reverse search, English only.
     char c[kEiwaMaxWord + 2];
     CnvStrSJ2C(c, wide);
     if (bReverse)
@@ -95,7 +94,7 @@ void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH) {
     std::memset(&eid, 0, offsetof(EIDATA, szIdiomBuf));
     eid.szIdiomBuf[0] = '\0';
     eid.aHistory[0] = 0;
-    eid.nModeFlg = 1;
+    eid.nModeFlg = KEM_IMODE_CHECK;
     eid.nEngSizeFlg = lpED->nEngSizeFlg;
     static_assert(sizeof eid.szSrchBuf >= sizeof lpED->szMBuf);
     std::memcpy(eid.szSrchBuf, lpED->szMBuf, sizeof lpED->szMBuf);
@@ -112,4 +111,28 @@ LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lp
     // A code that converts to nothing but NULs still consumed its byte;
     // report it as no output rather than as a lead byte.
     return n > 0 && out == 0 ? -1 : out;
+}
+
+LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH) {
+    unsigned char b = 0;
+    if (ReadAreaAt(nArea, lAt, &b, 1, lpFH) != 1)
+        return -1;
+    if (b == 0xFF)
+        return 0;
+    if (nArea == AREA_EE3) {
+        // Idiom words: word length, word, idiom count, 3-byte idiom list.
+        unsigned char c[2];
+        if (b == 0 || ReadAreaAt(nArea, lAt + 1 + b, c, 2, lpFH) != 1)
+            return -1;
+        return 1 + b + 2 + 3 * ((c[0] << 8) | c[1]);
+    }
+    if (nArea == AREA_EH3) {
+        // Derived forms: the length byte counts the whole record.
+        return b < 5 ? -1 : b;
+    }
+    // English entries: headword and body lengths, no closing length.
+    unsigned char h[3];
+    if (ReadAreaAt(nArea, lAt, h, 3, lpFH) != 1 || h[0] == 0)
+        return -1;
+    return h[0] + ((h[1] << 8) | h[2]) + 5;
 }

@@ -2,7 +2,6 @@
 // from the history record, and writing that record.
 #include <cstring>
 
-#include "t1kokugo.h"
 #include "t3eiwa.h"
 
 LONG T321PrevCheck(LPEDATA lpED, LPKEMFHDL lpFH, LONG *lpOutOffset) {

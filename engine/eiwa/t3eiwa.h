@@ -1,6 +1,5 @@
 // English-Japanese search: headword search forward (with the derived-form
 // fall-back) and in reverse, entry rendering, stepping, history and lists.
-// The list line formatter is shared with the option dictionary lists.
 // All steps take the caller's EDATA and handle table; results follow the
 // engine convention (1 success, -1 read error, other negatives outcomes).
 #ifndef KEM_ENGINE_T3EIWA_H
@@ -12,12 +11,6 @@ constexpr LONG kEiwaMaxHead = 46;   // headword and derived form, C-code bytes
 constexpr LONG kEiwaMaxBody = 972;  // entry body bytes
 constexpr LONG kEiwaMaxWord = 50;   // search word characters after widening
 
-// Formats line iNo of lpLIST: the headword lpszBuf, then (when it fits
-// whole) a full-width blank and the meaning lpszImi; at most 40 bytes,
-// shortened with "…", NUL-padded to 42. Returns 1, or -1 for a line number
-// outside the page.
-LONG T3611Line(LONG iNo, LPCSTR lpszBuf, LPCSTR lpszImi, LPLDATA lpLIST, LPKEMFHDL lpFH);
-
 // ---- Records of the headword data area --------------------------------------
 struct EIWAHEAD {
     LONG nHead;  // headword length H
@@ -27,6 +20,9 @@ struct EIWAHEAD {
 // Reads the 3-byte head of the entry record at lOffset; -1 on a read error
 // or a head whose lengths leave the area or the format's limits.
 LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH);
+// The length of the record at lAt of Eeig, Eh3 or Ee3, for the record
+// index: 0 at the end marker, -1 when it is corrupt or leaves the area.
+LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH);
 // The entry offset of position lPos: itself forward, the slot's value in
 // reverse. -1 on a read error; *lpbEnd at the reverse table's end marker.
 LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH);

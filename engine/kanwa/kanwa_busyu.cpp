@@ -45,8 +45,8 @@ LONG T5141BKakusu(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     if (r == -2 || s < 1 || s > 17)
         return -4;
     LONG off, cnt;
-    if (T5ReadBE(AREA_KWBK1, 3 * (s - 1), 2, &off, lpFH) != 1 ||
-        T5ReadBE(AREA_KWBK1, 3 * (s - 1) + 2, 1, &cnt, lpFH) != 1)
+    if (ReadBE(AREA_KWBK1, 3 * (s - 1), 2, &off, lpFH) != 1 ||
+        ReadBE(AREA_KWBK1, 3 * (s - 1) + 2, 1, &cnt, lpFH) != 1)
         return -1;
     if (off == 0xFFFF || cnt == 0)
         return -2;
@@ -63,30 +63,8 @@ LONG T5142BYomi(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
         return -3;
     if (r != 1)
         return -1;
-    // Each record moves the offset forward, so the scan ends at the area's
-    // end even without an end marker.
-    for (;;) {
-        unsigned char y;
-        if (ReadAreaAt(AREA_KWBY2, off, &y, 1, lpFH) != 1)
-            return -1;
-        if (y == 0xFF)
-            return -2;
-        char key[256] = {};
-        LONG n;
-        if (ReadAreaAt(AREA_KWBY2, off + 1, key, y, lpFH) != 1 ||
-            T5ReadBE(AREA_KWBY2, off + 1 + y, 2, &n, lpFH) != 1)
-            return -1;
-        r = CmpStrK(cbuf, key);
-        if (r == 1)
-            return -2;
-        if (r == 0) {
-            if (n == 0)
-                return -2;
-            *lpKouho = {AREA_KWBY2, n, off + 1 + y + 2};
-            return 1;
-        }
-        off += 1 + y + 2 + 4 * n;
-    }
+    // The entries of a radical reading are 4 bytes each.
+    return T5FindKey(AREA_KWBY2, off, 4, cbuf, lpKouho, lpFH);
 }
 
 LONG T5143BKanji(LPCSTR lpszBuf, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
@@ -130,7 +108,6 @@ LONG T5143BKanji(LPCSTR lpszBuf, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
 }
 
 LONG T514BusyuKouho(LPJOKEN lpJoken, LPKEMFHDL lpFH) {
-    // 1.
     LPCSTR text = nullptr;
     for (LONG i = 0; i < 4 && !text; ++i) {
         if (T5CondKind(lpJoken, i) == 2 && T5CondBuf(lpJoken, i)[0] != '\0')
@@ -139,7 +116,6 @@ LONG T514BusyuKouho(LPJOKEN lpJoken, LPKEMFHDL lpFH) {
     if (!text)
         return -5;
 
-    // 2.
     const WORD jis = CnvSJ2J(T5FirstChar(text));
     KOUHODATA kouho{};
     LONG r;
@@ -150,7 +126,7 @@ LONG T514BusyuKouho(LPJOKEN lpJoken, LPKEMFHDL lpFH) {
     else
         r = T5142BYomi(text, &kouho, lpFH);
 
-    // 3. The caller's buffers hold 49 radicals; a longer list is cut.
+    // The caller's buffers hold 49 radicals; a longer list is cut.
     if (r < 0)
         return r;
     LONG n = kouho.iKanjiCnt > kMaxBusyuCand ? kMaxBusyuCand : kouho.iKanjiCnt;

@@ -27,17 +27,6 @@ WORD T5FirstChar(LPCSTR lpszBuf) {
 
 WORD T5Glyph(WORD wJis) { return ChangeGaiji(CnvJ2SJ(wJis), 0, 4); }
 
-LONG T5ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH) {
-    unsigned char b[3] = {};
-    if (iBytes < 1 || iBytes > 3 || ReadAreaAt(nArea, lOffset, b, iBytes, lpFH) != 1)
-        return -1;
-    LONG v = 0;
-    for (LONG i = 0; i < iBytes; ++i)
-        v = (v << 8) | b[i];
-    *lpValue = v;
-    return 1;
-}
-
 LPSTR T5CondBuf(LPJOKEN lpJoken, LONG i) {
     switch (i) {
     case 0: return lpJoken->szBuf1;
@@ -59,4 +48,32 @@ LONG T5CondKind(const JOKEN *lpJoken, LONG i) {
 bool T5HasKP(const KEMFHDL *lpFH) {
     return lpFH->hKemdicKP != -1 && lpFH->nKwkp1Hdl != -1 && lpFH->nKwkp2Hdl != -1 &&
            lpFH->nKwkbiHdl != -1;
+}
+
+LONG T5FindKey(LONG nFile, LONG lOffset, LONG iEntry, LPCSTR lpszCBuf,
+               LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
+    // Every record moves the offset forward: the walk ends at the end marker
+    // or, in a corrupt area, with a read error at the area's end.
+    for (LONG off = lOffset;;) {
+        unsigned char y;
+        if (ReadAreaAt(nFile, off, &y, 1, lpFH) != 1)
+            return -1;
+        if (y == 0xFF)
+            return -2;
+        char key[256] = {};
+        LONG n;
+        if (ReadAreaAt(nFile, off + 1, key, y, lpFH) != 1 ||
+            ReadBE(nFile, off + 1 + y, 2, &n, lpFH) != 1)
+            return -1;
+        LONG r = CmpStrK(lpszCBuf, key);
+        if (r == 1)
+            return -2;
+        if (r == 0) {
+            if (n == 0)
+                return -2;
+            *lpKouho = {nFile, n, off + 1 + y + 2};
+            return 1;
+        }
+        off += 1 + y + 2 + iEntry * n;
+    }
 }

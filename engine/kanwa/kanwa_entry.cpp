@@ -34,7 +34,7 @@ LONG WordFlags(LONG nDic, const BYTE *lpKanji, LONG *lpFlags, LPKEMFHDL lpFH) {
     for (LONG nDirect = 0; nDirect < 2; ++nDirect) {
         JDATA jd;
         std::memset(&jd, 0, sizeof jd);
-        jd.nModeFlg = 4;
+        jd.nModeFlg = KEM_JMODE_CHECK;
         jd.nDicFlg = nDic;
         jd.nDirectFlg = nDirect;
         jd.szSrchBuf[0] = static_cast<char>(lpKanji[0]);
@@ -102,7 +102,7 @@ LONG T524BusyuSet(LONG iBusyuNo, LPSTR lpszIBuf, LONG iRoom, LPKEMFHDL lpFH) {
     if (iBusyuNo < 1)
         return 0;
     LONG off;
-    if (T5ReadBE(AREA_KWBDI, 2 * ((iBusyuNo - 1) / 10), 2, &off, lpFH) != 1)
+    if (ReadBE(AREA_KWBDI, 2 * ((iBusyuNo - 1) / 10), 2, &off, lpFH) != 1)
         return -1;
     // Radical numbers rise through the area and every record is at least five
     // bytes long, so the walk ends; a number that is missing shows no
@@ -218,20 +218,17 @@ LONG T526ItaijiSet(LONG lOffset, LONG iCount, LPKDATA lpKD, LPKEMFHDL lpFH) {
 }
 
 LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
-    // 1.
-    if (lpKD->nModeFlg == 6) {
+    if (lpKD->nModeFlg == KEM_KMODE_HISTORY) {
         lpKD->aOyaji[0] = lpKD->aHistory[1];
         lpKD->aOyaji[1] = lpKD->aHistory[2];
     }
-    // 2-3.
     const WORD jis = CnvSJ2J(static_cast<WORD>((lpKD->aOyaji[0] << 8) | lpKD->aOyaji[1]));
     const LONG nCheck = T5111CodeCheck(jis);
     T521CodeSet(lpKD);
 
-    // 4.
     LONG lRec = kNoOffset;
     if (nCheck == 1 &&
-        T5ReadBE(AREA_KWJ, 3 * (((jis >> 8) - 0x30) * 94 + ((jis & 0xFF) - 0x21)), 3,
+        ReadBE(AREA_KWJ, 3 * (((jis >> 8) - 0x30) * 94 + ((jis & 0xFF) - 0x21)), 3,
                  &lRec, lpFH) != 1)
         return -1;
     char *buf = lpKD->szImiBuf;
@@ -248,7 +245,6 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
             lpKD->iItaijiNo = 0;
         }
     } else {
-        // 5.
         unsigned char h[5];
         if (ReadAreaAt(AREA_KW, lRec, h, 5, lpFH) != 1)
             return -1;
@@ -271,11 +267,9 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
             return -1;
     }
 
-    // 6.
     WORD w;
     lpKD->nPageFlg = (T531PrevCheck(jis, &w) == 1 ? 2 : 0) | (T541NextCheck(jis, &w) == 1 ? 1 : 0);
 
-    // 7.
     lpKD->nKokuJukugo = lpKD->nWaeiJukugo = 0;
     // The record is packed: the flags go through locals.
     LONG nKoku = 0, nWaei = 0;
@@ -288,8 +282,7 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
         return -1;
     lpKD->nWaeiJukugo = nWaei;
 
-    // 8.
-    if (lpKD->nModeFlg != 6) {
+    if (lpKD->nModeFlg != KEM_KMODE_HISTORY) {
         lpKD->aHistory[0] = 4;
         lpKD->aHistory[1] = lpKD->aOyaji[0];
         lpKD->aHistory[2] = lpKD->aOyaji[1];

@@ -20,30 +20,7 @@ LONG ReadList(const KOUHODATA &k, WORD *lpCodes, LONG *lpCnt, LPKEMFHDL lpFH) {
 
 LONG T51511SIdx3(LONG nFile, LONG lOffset, LPCSTR lpszCBuf, LPKOUHODATA lpKouho,
                  LPKEMFHDL lpFH) {
-    // Every record moves the offset forward: the walk ends at the end marker
-    // or, in a corrupt area, with a read error at the area's end.
-    for (LONG off = lOffset;;) {
-        unsigned char y;
-        if (ReadAreaAt(nFile, off, &y, 1, lpFH) != 1)
-            return -1;
-        if (y == 0xFF)
-            return -2;
-        char key[256] = {};
-        LONG n;
-        if (ReadAreaAt(nFile, off + 1, key, y, lpFH) != 1 ||
-            T5ReadBE(nFile, off + 1 + y, 2, &n, lpFH) != 1)
-            return -1;
-        LONG r = CmpStrK(lpszCBuf, key);
-        if (r == 1)
-            return -2;
-        if (r == 0) {
-            if (n == 0)
-                return -2;
-            *lpKouho = {nFile, n, off + 1 + y + 2};
-            return 1;
-        }
-        off += 1 + y + 2 + 2 * n;
-    }
+    return T5FindKey(nFile, lOffset, 2, lpszCBuf, lpKouho, lpFH);
 }
 
 LONG T5151Yomi(LONG nJoken, LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
@@ -77,7 +54,7 @@ LONG T5150KanjiBuhin(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     unsigned char e[5];
     if (ReadAreaAt(AREA_KWKP1, at, e, 5, lpFH) != 1)
         return -1;
-    const LONG off = (e[0] << 16) | (e[1] << 8) | e[2];
+    const LONG off = GetBE(e, 3);
     const LONG n = (e[3] << 8) | e[4];
     if ((off == kNoOffset && n == 0xFFFF) || n == 0)
         return -2;
@@ -93,8 +70,8 @@ LONG T5152Sokakusu(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     if (r == -2 || s < 1 || s > 33)
         return -4;
     LONG off, n;
-    if (T5ReadBE(AREA_KWS1, 4 * (s - 1), 2, &off, lpFH) != 1 ||
-        T5ReadBE(AREA_KWS1, 4 * (s - 1) + 2, 2, &n, lpFH) != 1)
+    if (ReadBE(AREA_KWS1, 4 * (s - 1), 2, &off, lpFH) != 1 ||
+        ReadBE(AREA_KWS1, 4 * (s - 1) + 2, 2, &n, lpFH) != 1)
         return -1;
     if (n == 0)
         return -2;
@@ -123,8 +100,8 @@ LONG T5153BusyuNo(const JOKEN *lpJoken, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     if (r < 1 || r > 0x7FF)
         return -2;
     LONG off, n;
-    if (T5ReadBE(AREA_KWB1, 4 * (r - 1), 2, &off, lpFH) != 1 ||
-        T5ReadBE(AREA_KWB1, 4 * (r - 1) + 2, 2, &n, lpFH) != 1)
+    if (ReadBE(AREA_KWB1, 4 * (r - 1), 2, &off, lpFH) != 1 ||
+        ReadBE(AREA_KWB1, 4 * (r - 1) + 2, 2, &n, lpFH) != 1)
         return -1;
     if (n == 0)
         return -2;
@@ -135,7 +112,6 @@ LONG T5153BusyuNo(const JOKEN *lpJoken, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
 LONG T5154Matching(LPJOKEN lpJoken, const KOUHODATA *lpKouho, LPKEMFHDL lpFH) {
     WORD work[kMaxKanjiCand], other[kMaxKanjiCand];
     LONG iWork = 0;
-    // 1.
     LONG i = 0;
     while (i < 4 && lpKouho[i].iKanjiCnt <= 0)
         ++i;
@@ -143,7 +119,7 @@ LONG T5154Matching(LPJOKEN lpJoken, const KOUHODATA *lpKouho, LPKEMFHDL lpFH) {
         return -2;
     if (ReadList(lpKouho[i], work, &iWork, lpFH) != 1)
         return -1;
-    // 2. A merge walk over lists sorted by code.
+    // A merge walk over lists sorted by code.
     bool bMerged = false;
     for (++i; i < 4; ++i) {
         if (lpKouho[i].iKanjiCnt <= 0)
@@ -165,10 +141,8 @@ LONG T5154Matching(LPJOKEN lpJoken, const KOUHODATA *lpKouho, LPKEMFHDL lpFH) {
         iWork = out;
         bMerged = true;
     }
-    // 3.
     if (bMerged && iWork == 0)
         return -2;
-    // 4.
     for (LONG k = 0; k < iWork; ++k) {
         const WORD sj = CnvJ2SJ(work[k]);
         lpJoken->szKanjiBuf[2 * k] = static_cast<char>(sj >> 8);

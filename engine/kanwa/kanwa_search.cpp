@@ -5,14 +5,13 @@
 #include "t5kanwa.h"
 
 LONG T51Search(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
-    // 1.
     bool bAllEmpty = true;
     for (LONG i = 0; i < 4; ++i)
         bAllEmpty = bAllEmpty && T5CondBuf(lpJoken, i)[0] == '\0';
     if (bAllEmpty)
         return -6;
 
-    // 2. Full width, at most 24 characters; the result always fits the field
+    // Full width, at most 24 characters; the result always fits the field
     // (a cut text ends on a character boundary).
     for (LONG i = 0; i < 4; ++i) {
         char *buf = T5CondBuf(lpJoken, i);
@@ -22,7 +21,7 @@ LONG T51Search(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
         std::memcpy(buf, wide, 2 * kCondChars + 1);
     }
 
-    // 3. Direct look-ups.
+    // Direct look-ups.
     LONG r;
     switch (lpJoken->nJoken1) {
     case 5:
@@ -37,11 +36,11 @@ LONG T51Search(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
         break;
     }
 
-    // 4. Radical candidates first, unless the user already chose one.
+    // Radical candidates first, unless the user already chose one.
     bool bRadical = false;
     for (LONG i = 0; i < 4; ++i)
         bRadical = bRadical || T5CondKind(lpJoken, i) == 2;
-    if (bRadical && lpKD->nModeFlg == 0) {
+    if (bRadical && lpKD->nModeFlg == KEM_KMODE_SEARCH) {
         r = T514BusyuKouho(lpJoken, lpFH);
         if (r == 1)
             return 2;
@@ -49,43 +48,44 @@ LONG T51Search(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
             return r;
     }
     r = T515Kouho(lpJoken, lpFH);
-    return r == 1 ? 3 : r;
+    return r == KEM_OK ? KEM_KANJI_CANDIDATES : r;
 }
 
 extern "C" KEMAPI LONG SrchKanwa(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
     if (!lpKD || !lpFH)
-        return -1;
+        return KEM_ERROR;
     LONG r;
     switch (lpKD->nModeFlg) {
-    case 0:
-    case 1:
+    case KEM_KMODE_SEARCH:
+    case KEM_KMODE_RADICAL:
         if (!lpJoken)
-            return -1;
+            return KEM_ERROR;
         // The caller's texts may arrive without a terminator.
         for (LONG i = 0; i < 4; ++i)
             T5CondBuf(lpJoken, i)[sizeof lpJoken->szBuf1 - 1] = '\0';
-        if (lpKD->nModeFlg == 0) {
+        if (lpKD->nModeFlg == KEM_KMODE_SEARCH) {
             lpJoken->iBusyuCnt = 0;
             lpJoken->iKanjiCnt = 0;
         }
         r = T51Search(lpKD, lpJoken, lpFH);
-        return r == -6 ? -10 : r;
-    case 2:
+        // The dispatch reports empty conditions as -6.
+        return r == -6 ? KEM_KANJI_NO_CONDITION : r;
+    case KEM_KMODE_ENTRY:
         return T52DataGet(1, lpKD, lpFH);
-    case 3:
+    case KEM_KMODE_PREV:
         r = T53Prev(lpKD, lpFH);
-        return r == -2 ? -6 : r;
-    case 4:
+        return r == KEM_NOT_FOUND ? KEM_KANJI_NO_FURTHER : r;
+    case KEM_KMODE_NEXT:
         r = T54Next(lpKD, lpFH);
-        return r == -2 ? -6 : r;
-    case 5:
+        return r == KEM_NOT_FOUND ? KEM_KANJI_NO_FURTHER : r;
+    case KEM_KMODE_VARIANT:
         return T55ItaijiGet(lpKD, lpFH);
-    case 6:
+    case KEM_KMODE_HISTORY:
         // Only a kanji history record can be reopened here.
         if (!lpJoken || lpKD->aHistory[0] != 4)
-            return -1;
+            return KEM_ERROR;
         r = T52DataGet(1, lpKD, lpFH);
-        if (r != 1)
+        if (r != KEM_OK)
             return r;
         std::memset(lpJoken->szBuf1, 0, sizeof lpJoken->szBuf1);
         lpJoken->szBuf1[0] = static_cast<char>(lpKD->aOyaji[0]);
@@ -94,8 +94,8 @@ extern "C" KEMAPI LONG SrchKanwa(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) 
         lpJoken->nJoken1 = 5;
         lpJoken->nJoken2 = lpJoken->nJoken3 = lpJoken->nJoken4 = 1;
         lpJoken->iBusyuCnt = lpJoken->iKanjiCnt = 0;
-        return 1;
+        return KEM_OK;
     default:
-        return -1;
+        return KEM_ERROR;
     }
 }

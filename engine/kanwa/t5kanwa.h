@@ -26,8 +26,12 @@ LONG T5GaijiBack(WORD wSjis, WORD *lpJis);
 WORD T5FirstChar(LPCSTR lpszBuf);
 // Shift-JIS glyph as shown for a JIS code of the dictionary.
 WORD T5Glyph(WORD wJis);
-// Big-endian number of iBytes (1-3) at lOffset of an area.
-LONG T5ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH);
+// Finds the key lpszCBuf (dictionary code) in a sorted keyed list of nFile
+// from lOffset: records of key length, key, 2-byte count and count entries of
+// iEntry bytes, closed by 0xFF. 1 with the key's entries in *lpKouho, -2 when
+// the key is not there or has none, -1 on a read error.
+LONG T5FindKey(LONG nFile, LONG lOffset, LONG iEntry, LPCSTR lpszCBuf,
+               LPKOUHODATA lpKouho, LPKEMFHDL lpFH);
 // The kanji condition texts and kinds as arrays.
 LPSTR T5CondBuf(LPJOKEN lpJoken, LONG i);
 LONG T5CondKind(const JOKEN *lpJoken, LONG i);

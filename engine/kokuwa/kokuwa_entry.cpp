@@ -103,41 +103,6 @@ LONG T1172HGet(LONG lOffset, WORD wEndCode, LPSTR lpszBuf, LONG iBufSize,
     return 1;
 }
 
-LONG T11731CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile,
-                    LPKEMFHDL lpFH) {
-    static const WORD kEnding[3][2] = {{0x82B7, 0x8142}, {0x82C6, 0x8142}, {0x82E9, 0x8142}};
-    static const WORD kMarker[4] = {0xF94E, 0xF94D, 0xF94C, 0xF94F};
-    auto put = [&](WORD w, LONG at) {
-        lpszBuf[at] = static_cast<char>(w >> 8);
-        lpszBuf[at + 1] = static_cast<char>(w & 0xFF);
-    };
-    if (byCode >= 237 && byCode <= 239) { // す。 と。 る。
-        put(kEnding[byCode - 237][0], 0);
-        put(kEnding[byCode - 237][1], 2);
-        return 4;
-    }
-    if (byCode >= 2 && byCode <= 5) {
-        put(kMarker[byCode - 2], 0);
-        return 2;
-    }
-    // ト ル ン share their byte values with Shift-JIS lead bytes.
-    if (byCode >= 252 && byCode <= 254) {
-        put(CnvKemAsc2SJ(byCode), 0);
-        return 2;
-    }
-    if (CheckCode(byCode, 0) == 1)
-        return 0;
-    (void)lpFH;
-    // The English dictionaries share the half-width option of Waei.
-    const bool bLatin = nFile == AREA_WAEI || nFile == AREA_EEIG || nFile == AREA_EKAN;
-    if (bLatin && nSize == 1 && byCode >= 0x20 && byCode <= 0x7E) {
-        lpszBuf[0] = static_cast<char>(byCode);
-        return 1;
-    }
-    put(CnvKemAsc2SJ(byCode), 0);
-    return 2;
-}
-
 LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
                LPJDATA lpJD, LPKEMFHDL lpFH) {
     if (iBufSize < 1)
@@ -148,7 +113,7 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
     out.iCap = iBufSize - 1;
     lpszBuf[0] = '\0';
 
-    // 1. The length field.
+    // The length field.
     LONG n;
     if (ReadBE(nFile, lOffset, bWaei ? 2 : 1, &n, lpFH) != 1)
         return -1;
@@ -158,7 +123,7 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
     in.lAt = lText;
     in.iLeft = n;
 
-    // 2. The start glyph, unless the text opens with its own mark.
+    // The start glyph, unless the text opens with its own mark.
     unsigned char head[2] = {0, 0};
     if (n > 0 && ReadAreaAt(nFile, lText, head, n >= 2 ? 2 : 1, lpFH) != 1)
         return -1;
@@ -174,7 +139,7 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
     if (!bOwnMark)
         out.PutWord(bWaei ? kStartGlyphWaei : kStartGlyphKoku);
 
-    // 3. The text.
+    // The text.
     for (LONG i = 0; !out.bFull; ++i) {
         unsigned char b;
         LONG r = in.Next(&b, lpFH);
@@ -223,14 +188,14 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
         }
     }
 
-    // 4. Kokugo sentences always end.
+    // Kokugo sentences always end.
     if (!bWaei && !out.EndsWithMaru())
         out.PutWord(kMaru);
     lpszBuf[out.iLen] = '\0';
     return 1;
 }
 
-LONG T117Locate(LPJDATA lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
+LONG T117Locate(const JDATA *lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
                 bool *lpbHasei, LPKEMFHDL lpFH) {
     bool bEnd = false;
     *lpbHasei = false;
@@ -266,14 +231,14 @@ LONG T117Locate(LPJDATA lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
 }
 
 LONG T117DGet(LPJDATA lpJD, LPKEMFHDL lpFH) {
-    // 1. Which headword and notation the position stands for.
+    // Which headword and notation the position stands for.
     LONG wd, wdh;
     bool bHasei;
     if (T117Locate(lpJD, lpJD->lPresent, &wd, &wdh, &bHasei, lpFH) != 1)
         return -1;
     lpJD->nHaseiFlg = bHasei ? 1 : 0;
 
-    // 2. The reading, full width, with ー for the long vowel.
+    // The reading, full width, with ー for the long vowel.
     WDREC rec;
     if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
         return -1;
@@ -287,11 +252,11 @@ LONG T117DGet(LPJDATA lpJD, LPKEMFHDL lpFH) {
             lpJD->szMBuf[i + 1] = '\x5B';
     }
 
-    // 3. The notation, whole.
+    // The notation, whole.
     if (T1172HGet(wdh, 0, lpJD->szHBuf, sizeof lpJD->szHBuf, lpFH) != 1)
         return -1;
 
-    // 4-5. The meaning of the current dictionary.
+    // The meaning of the current dictionary.
     lpJD->nWaeiFlg = rec.lWaei != kNoOffset ? 1 : 0;
     if (lpJD->nDicFlg == 0)
         return T1173IGet(AREA_IMI, rec.lImi, lpJD->szIBuf, sizeof lpJD->szIBuf, lpJD, lpFH);

@@ -31,7 +31,7 @@ void PresetPositions(const JDATA *lpJD, LONG *lpKoku, LONG *lpWaei) {
     *lpKoku = -1;
     *lpWaei = -1;
     // An existence check looks for the current dictionary only.
-    if (lpJD->nModeFlg == 4)
+    if (lpJD->nModeFlg == KEM_JMODE_CHECK)
         *(lpJD->nDicFlg == 0 ? lpWaei : lpKoku) = 0;
 }
 
@@ -69,11 +69,9 @@ LONG T1141HIdx(LONG nFile, WORD wChar, LONG *lpOffset, LPKEMFHDL lpFH) {
 
 LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
     char *word = lpJD->szSrchBuf;
-    // 1-2.
     if (word[0] == '\0' || word[1] == '\0')
         return -3;
     ExpandRepeat(word);
-    // 3.
     LONG lStart = 0;
     WORD first = static_cast<WORD>((static_cast<unsigned char>(word[0]) << 8) |
                                    static_cast<unsigned char>(word[1]));
@@ -83,7 +81,6 @@ LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
     // A long first-character run is crossed by bisection where possible.
     if (T11Bisect(SCAN_WDH, word, lStart, &lStart, lpFH) < 0)
         return -1;
-    // 4-5.
     LONG lKoku, lWaei;
     PresetPositions(lpJD, &lKoku, &lWaei);
     r = T1142Data(lpJD, word, lStart, &lKoku, &lWaei, lpFH);
@@ -92,23 +89,20 @@ LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
 
 LONG T115GyHyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
     char *word = lpJD->szSrchBuf;
-    // 1.
     if (word[0] == '\0' || word[1] == '\0')
         return -3;
     ExpandRepeat(word);
-    // 2.
     char rev[sizeof lpJD->szSrchBuf + 2];
     MoveRev(rev, word, 2);
     if (rev[0] == '\0')
         return -3;
-    // 3.
     LONG lStart = 0;
     WORD last = static_cast<WORD>((static_cast<unsigned char>(rev[0]) << 8) |
                                   static_cast<unsigned char>(rev[1]));
     LONG r = T1141HIdx(AREA_BHWDI, last, &lStart, lpFH);
     if (r != 1)
         return r;
-    // 4. Cross a long run of the same last character: by bisection where
+    // Cross a long run of the same last character: by bisection where
     // possible, else in strides.
     LONG lFrom = lStart, unused = 0;
     r = T11Bisect(SCAN_BHWD, rev, lStart, &lFrom, lpFH);
@@ -116,7 +110,6 @@ LONG T115GyHyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
         return -1;
     if (r == 0)
         T1151Table(lpJD, rev, lStart, kReverseStride, &lFrom, &unused, lpFH);
-    // 5.
     LONG lKoku, lWaei;
     PresetPositions(lpJD, &lKoku, &lWaei);
     r = T1151Table(lpJD, rev, lFrom, 0, &lKoku, &lWaei, lpFH);

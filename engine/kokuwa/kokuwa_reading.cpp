@@ -50,15 +50,12 @@ LONG T1121Dic(LPJDATA lpJD, LPCSTR lpszCBuf, LONG lOffset, LPKEMFHDL lpFH) {
 }
 
 LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
-    // 1.
     if (T1122TopSet(lpJD, lpFH) != 1)
         return -1;
-    // 2.
     if (lpJD->szSrchBuf[0] == '\0') {
         lpJD->lPresent = CurrentTop(lpJD);
         return -4;
     }
-    // 3.
     char szCBuf[sizeof lpJD->szSrchBuf];
     CnvStrSJ2C(szCBuf, lpJD->szSrchBuf);
     LONG lFirst = 0, lBlock = 0;
@@ -71,7 +68,7 @@ LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
     }
     // With the record offsets at hand the scan can start right at the
     // first headword that does not sort before the word.
-    if (const std::vector<LONG> *recs = AreaRecords(AREA_WD, lpFH)) {
+    if (const std::vector<LONG> *recs = AreaRecords(AREA_WD, T1RecordLen, lpFH)) {
         LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
             WDREC rec;
             if (ReadWdRec((*recs)[k], &rec, lpFH) != 1)
@@ -84,15 +81,13 @@ LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
     }
     if (SrchIdx2(lpJD->nDicFlg, 0, AREA_WD2, lFirst, szCBuf, &lBlock, lpFH) != 1)
         return -1;
-    // 4. An empty list means an empty dictionary: scan from its start.
+    // An empty list means an empty dictionary: scan from its start.
     return T1121Dic(lpJD, szCBuf, lBlock < 0 ? 0 : lBlock, lpFH);
 }
 
 LONG T113GyMidashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
-    // 1.
     if (lpJD->szSrchBuf[0] == '\0')
         return -3;
-    // 2.
     char szCBuf[sizeof lpJD->szSrchBuf];
     char szRev[sizeof lpJD->szSrchBuf + 1];
     CnvStrSJ2C(szCBuf, lpJD->szSrchBuf);
@@ -112,7 +107,6 @@ LONG T113GyMidashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
         if (lStart < 0)
             lStart = 0;
     }
-    // 3.
     LONG lKoku = -1, lWaei = -1;
     r = T1131Table(lpJD, szRev, lStart, &lKoku, &lWaei, lpFH);
     if (r == 1) {

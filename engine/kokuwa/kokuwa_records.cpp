@@ -5,15 +5,19 @@
 
 #include "t1kokugo.h"
 
-LONG ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH) {
-    unsigned char b[4] = {};
-    if (iBytes < 1 || iBytes > 3 || ReadAreaAt(nArea, lOffset, b, iBytes, lpFH) != 1)
+LONG T1RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH) {
+    unsigned char b = 0;
+    if (ReadAreaAt(nArea, lAt, &b, 1, lpFH) != 1)
         return -1;
-    LONG v = 0;
-    for (LONG i = 0; i < iBytes; ++i)
-        v = (v << 8) | b[i];
-    *lpValue = v;
-    return 1;
+    if (b == 0xFF)
+        return 0;
+    // A Wd record's first byte is its reading length, a Wdh record's holds
+    // its own length; both records end with their length.
+    LONG len = nArea == AREA_WD ? b + 11 : (b & 0x7F);
+    unsigned char tail = 0;
+    if (len < 7 || ReadAreaAt(nArea, lAt + len - 1, &tail, 1, lpFH) != 1 || tail != len)
+        return -1;
+    return len;
 }
 
 LONG ReadListEntry(LONG nArea, LONG lOffset, LONG *lpValue, bool *lpbEnd,
@@ -27,7 +31,7 @@ LONG ReadListEntry(LONG nArea, LONG lOffset, LONG *lpValue, bool *lpbEnd,
         return 1;
     if (ReadAreaAt(nArea, lOffset, b, 3, lpFH) != 1)
         return -1;
-    *lpValue = (b[0] << 16) | (b[1] << 8) | b[2];
+    *lpValue = GetBE(b, 3);
     return 1;
 }
 
@@ -47,9 +51,9 @@ LONG ReadWdRec(LONG lOffset, WDREC *lpRec, LPKEMFHDL lpFH) {
         b[10 + n] != n + 11)
         return -1;
     lpRec->nLen = n;
-    lpRec->lWdh = (b[1] << 16) | (b[2] << 8) | b[3];
-    lpRec->lImi = (b[4] << 16) | (b[5] << 8) | b[6];
-    lpRec->lWaei = (b[7] << 16) | (b[8] << 8) | b[9];
+    lpRec->lWdh = GetBE(b + 1, 3);
+    lpRec->lImi = GetBE(b + 4, 3);
+    lpRec->lWaei = GetBE(b + 7, 3);
     std::memcpy(lpRec->szKey, b + 10, static_cast<size_t>(n));
     lpRec->szKey[n] = '\0';
     return 1;
@@ -72,6 +76,6 @@ LONG ReadWdhRec(LONG lOffset, WDHREC *lpRec, LPKEMFHDL lpFH) {
         return -1;
     lpRec->nLen = len;
     lpRec->bHasei = (b[0] & 0x80) != 0;
-    lpRec->lWd = (b[1] << 16) | (b[2] << 8) | b[3];
+    lpRec->lWd = GetBE(b + 1, 3);
     return 1;
 }

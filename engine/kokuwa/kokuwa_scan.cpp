@@ -1,8 +1,10 @@
 // The dual-position scan: walks candidates of a sorted list from a start
 // offset and finds, in one pass, the first match for Kokugo and the first
 // match for Waei (a candidate may serve one dictionary, the other or both).
+#include <algorithm>
 #include <cstring>
 
+#include "record_index.h"
 #include "t1kokugo.h"
 
 namespace {
@@ -173,5 +175,48 @@ LONG T1151Table(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG nSkip,
     if (bMoved)
         lAt -= 3 * nSkip;
     *lpKoku = lAt;
+    return 1;
+}
+
+LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH) {
+    *lpOut = lStart;
+    if (bKemLinearScans)
+        return 0;
+    auto before = [&](LONG lAt) -> LONG {
+        char key[2 * kMaxNotationRec + 2];
+        bool bEnd = false;
+        if (T11ScanKey(kind, lAt, key, &bEnd, lpFH) != 1)
+            return -1;
+        if (bEnd)
+            return 0;
+        LONG cmp = kind == SCAN_BWDM ? CmpStrK(lpszWord, key) : CmpStrBin(lpszWord, key);
+        return cmp == -1 ? 1 : 0;
+    };
+    if (kind == SCAN_WDH) {
+        const std::vector<LONG> *recs = AreaRecords(AREA_WDH, T1RecordLen, lpFH);
+        if (!recs)
+            return 0;
+        auto it = std::lower_bound(recs->begin(), recs->end(), lStart);
+        if (it == recs->end() || *it != lStart)
+            return 0; // not a record start: leave it to the plain scan
+        LONG lo = static_cast<LONG>(it - recs->begin());
+        LONG hi = static_cast<LONG>(recs->size()) - 1;
+        LONG i = FirstNotBefore(lo, hi, [&](LONG k) { return before((*recs)[k]); });
+        if (i < 0)
+            return -1;
+        *lpOut = (*recs)[i];
+        return 1;
+    }
+    // Bwdm and Bhwd are arrays of 3-byte entries, closed by an entry (or a
+    // lone byte) that starts with 0xFF.
+    LONG nArea = kind == SCAN_BWDM ? AREA_BWDM : AREA_BHWD;
+    LONG size = kind == SCAN_BWDM ? lpFH->lBwdmSize : lpFH->lBhwdSize;
+    LONG count = SlotCount(nArea, size, lpFH);
+    if (count < 0 || lStart % 3 != 0 || lStart < 0 || lStart / 3 > count)
+        return 0;
+    LONG i = FirstNotBefore(lStart / 3, count, [&](LONG k) { return before(3 * k); });
+    if (i < 0)
+        return -1;
+    *lpOut = 3 * i;
     return 1;
 }

@@ -4,15 +4,6 @@
 
 #include "t1kokugo.h"
 
-LONG T111MjCheck(LPCSTR lpszWord) {
-    const auto *p = reinterpret_cast<const unsigned char *>(lpszWord);
-    for (size_t i = 0; p[i] && p[i + 1]; i += 2) {
-        if (((p[i] << 8) | p[i + 1]) > 0x889E)
-            return 1;
-    }
-    return 0;
-}
-
 void T116KanaCut(LPSTR lpszWord) {
     auto *p = reinterpret_cast<unsigned char *>(lpszWord);
     size_t in = 0, out = 0;
@@ -32,22 +23,23 @@ void T116KanaCut(LPSTR lpszWord) {
 }
 
 LONG T11Search(LPJDATA lpJD, LPKEMFHDL lpFH) {
-    // 1. The word and the kind of search.
-    if (lpJD->nModeFlg == 0) {
+    // The word and the kind of search.
+    if (lpJD->nModeFlg == KEM_MODE_SEARCH) {
         char wide[2 * 50 + 2];
         CnvStrHan2Zen(wide, lpJD->szSrchBuf, 50);
         std::memcpy(lpJD->szSrchBuf, wide, sizeof wide);
         lpJD->nKindFlg = T111MjCheck(lpJD->szSrchBuf);
     } else {
-        lpJD->nKindFlg = lpJD->nModeFlg == 5 ? 0 : 1;
+        lpJD->nKindFlg = lpJD->nModeFlg == KEM_JMODE_HISTORY ? 0 : 1;
     }
 
-    // 2.
+    // Notation or reading, forward or reverse; a notation that misses is
+    // tried again without the kana after its kanji.
     const bool bForwardReading = lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0;
     LONG r;
     if (lpJD->nKindFlg == 1 && lpJD->nDirectFlg == 0) {
         r = T114Hyouki(lpJD, lpFH);
-        if (r == -2 && lpJD->nModeFlg == 0) {
+        if (r == KEM_NOT_FOUND && lpJD->nModeFlg == KEM_MODE_SEARCH) {
             T116KanaCut(lpJD->szSrchBuf);
             r = T114Hyouki(lpJD, lpFH);
         }
@@ -58,60 +50,61 @@ LONG T11Search(LPJDATA lpJD, LPKEMFHDL lpFH) {
     } else {
         r = T113GyMidashi(lpJD, lpFH);
     }
-    if (r == -3 && !bForwardReading)
-        r = -4;
+    if (r == KEM_AFTER_LAST && !bForwardReading)
+        r = KEM_NO_WORD;
 
-    // 3. Only a forward reading search loads an entry when it misses.
-    if (r == -1 || lpJD->nModeFlg == 4 || (!bForwardReading && r != 1))
+    // Only a forward reading search loads an entry when it misses.
+    if (r == KEM_ERROR || lpJD->nModeFlg == KEM_JMODE_CHECK ||
+        (!bForwardReading && r != KEM_OK))
         return r;
-    // 4.
-    if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1)
-        return -1;
+    // The neighbours and the entry itself.
+    if (T1PageSet(lpJD, lpFH) != KEM_OK || T117DGet(lpJD, lpFH) != KEM_OK)
+        return KEM_ERROR;
     return r;
 }
 
 extern "C" KEMAPI LONG SrchKokuWa(LPJDATA lpJD, LPKEMFHDL lpFH) {
     if (!lpJD || !lpFH || (lpJD->nDicFlg != 0 && lpJD->nDicFlg != 1) ||
         (lpJD->nDirectFlg != 0 && lpJD->nDirectFlg != 1))
-        return -1;
+        return KEM_ERROR;
     // The caller's buffer may arrive without a terminator.
     lpJD->szSrchBuf[sizeof lpJD->szSrchBuf - 1] = '\0';
 
     LONG r;
     switch (lpJD->nModeFlg) {
-    case 0:
-    case 4:
-    case 6:
+    case KEM_MODE_SEARCH:
+    case KEM_JMODE_CHECK:
+    case KEM_JMODE_NOTATION:
         r = T11Search(lpJD, lpFH);
         break;
-    case 1:
+    case KEM_MODE_PREV:
         r = T12Prev(lpJD, lpFH);
-        if (r == -2)
-            r = -5;
+        if (r == KEM_NOT_FOUND)
+            r = KEM_NO_PREV;
         break;
-    case 2:
+    case KEM_MODE_NEXT:
         r = T13Next(lpJD, lpFH);
-        if (r == -2)
-            r = -6;
+        if (r == KEM_NOT_FOUND)
+            r = KEM_NO_NEXT;
         break;
-    case 3:
+    case KEM_JMODE_LINK:
         r = T14Link(lpJD, lpFH);
-        if (r == -2)
-            r = -7;
+        if (r == KEM_NOT_FOUND)
+            r = KEM_NO_LINK;
         break;
-    case 5:
+    case KEM_JMODE_HISTORY:
         r = T15History(lpJD, lpFH);
-        if (r == -2)
-            r = -8;
+        if (r == KEM_NOT_FOUND)
+            r = KEM_KW_NO_HISTORY;
         break;
     default:
-        return -1;
+        return KEM_ERROR;
     }
     // The history record follows every loaded entry; a failed notation or
     // reverse search loaded nothing.
-    bool bFailedNoLoad = r != 1 && (lpJD->nKindFlg != 0 || lpJD->nDirectFlg != 0);
-    if (lpJD->nModeFlg != 4 && lpJD->nModeFlg != 5 && !bFailedNoLoad &&
-        T16HsSet(lpJD, lpFH) != 1)
-        r = -1;
+    bool bFailedNoLoad = r != KEM_OK && (lpJD->nKindFlg != 0 || lpJD->nDirectFlg != 0);
+    if (lpJD->nModeFlg != KEM_JMODE_CHECK && lpJD->nModeFlg != KEM_JMODE_HISTORY &&
+        !bFailedNoLoad && T16HsSet(lpJD, lpFH) != KEM_OK)
+        r = KEM_ERROR;
     return r;
 }

@@ -10,33 +10,20 @@ LONG CurrentTop(const JDATA *lpJD) {
     return lpJD->nDicFlg == 0 ? lpJD->lTopKoku : lpJD->lTopWaei;
 }
 
-// Whether the entry at a position belongs to the current dictionary's run.
+// Whether the entry at a position belongs to the current dictionary's run:
+// Kokugo holds every headword but no derived notation, Waei the headwords
+// that have a Waei meaning.
 LONG Serves(const JDATA *lpJD, LONG lPosition, bool *lpbServes, LPKEMFHDL lpFH) {
-    bool bEnd = false;
-    if (lpJD->nKindFlg == 0) {
-        LONG wd = lPosition;
-        if (lpJD->nDirectFlg != 0 &&
-            (ReadListEntry(AREA_BWDM, lPosition, &wd, &bEnd, lpFH) != 1 || bEnd))
-            return -1;
-        WDREC rec;
-        if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
-            return -1;
-        *lpbServes = lpJD->nDicFlg == 0 || rec.lWaei != kNoOffset;
-        return 1;
-    }
-    LONG wdh = lPosition;
-    if (lpJD->nDirectFlg != 0 &&
-        (ReadListEntry(AREA_BHWD, lPosition, &wdh, &bEnd, lpFH) != 1 || bEnd))
-        return -1;
-    WDHREC hrec;
-    if (ReadWdhRec(wdh, &hrec, lpFH) != 1 || hrec.bEnd)
+    LONG wd, wdh;
+    bool bHasei;
+    if (T117Locate(lpJD, lPosition, &wd, &wdh, &bHasei, lpFH) != 1)
         return -1;
     if (lpJD->nDicFlg == 0) {
-        *lpbServes = !hrec.bHasei;
+        *lpbServes = !bHasei;
         return 1;
     }
     WDREC rec;
-    if (ReadWdRec(hrec.lWd, &rec, lpFH) != 1 || rec.bEnd)
+    if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
         return -1;
     *lpbServes = rec.lWaei != kNoOffset;
     return 1;

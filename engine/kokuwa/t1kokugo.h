@@ -33,15 +33,17 @@ struct WDHREC {
 };
 LONG ReadWdhRec(LONG lOffset, WDHREC *lpRec, LPKEMFHDL lpFH);
 
+// The length of the Wd or Wdh record at lAt, for the record index: 0 at the
+// end marker, -1 when its length bytes disagree or it leaves the area.
+LONG T1RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH);
+
 // Reads the 3-byte entry at lOffset of a pointer list (Bwdm, Bhwd); sets
 // *lpbEnd at the end marker.
 LONG ReadListEntry(LONG nArea, LONG lOffset, LONG *lpValue, bool *lpbEnd,
                    LPKEMFHDL lpFH);
-LONG ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH);
 
 // ---- Search ------------------------------------------------------------------
 LONG T11Search(LPJDATA lpJD, LPKEMFHDL lpFH);
-LONG T111MjCheck(LPCSTR lpszWord);
 LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH);
 LONG T1121Dic(LPJDATA lpJD, LPCSTR lpszCBuf, LONG lOffset, LPKEMFHDL lpFH);
 LONG T1122TopSet(LPJDATA lpJD, LPKEMFHDL lpFH);
@@ -81,12 +83,10 @@ LONG T1172HGet(LONG lOffset, WORD wEndCode, LPSTR lpszBuf, LONG iBufSize,
 // Decodes one meaning record into a buffer of iBufSize bytes (szIBuf).
 LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
                LPJDATA lpJD, LPKEMFHDL lpFH);
-LONG T11731CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile,
-                    LPKEMFHDL lpFH);
 
 // Resolves lPresent to the headword record (Wd) and notation record (Wdh)
 // offsets; *lpbHasei tells whether the notation hit is a derived one.
-LONG T117Locate(LPJDATA lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
+LONG T117Locate(const JDATA *lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
                 bool *lpbHasei, LPKEMFHDL lpFH);
 
 // ---- Stepping, link, history ---------------------------------------------------

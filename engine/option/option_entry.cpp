@@ -74,7 +74,7 @@ LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHD
         return -1;
     const LONG nImi = OptHdl(lpOD, lpFH, OAREA_IMI);
     LONG n;
-    if (OptReadBE(nImi, lOffset, 2, &n, lpFH) != 1)
+    if (ReadBE(nImi, lOffset, 2, &n, lpFH) != 1)
         return -1;
     std::string text(static_cast<size_t>(n), '\0');
     if (ReadAreaAt(nImi, lOffset + 2, text.data(), n, lpFH) != 1)
@@ -131,28 +131,25 @@ LONG T6501MOfsGet(LPODATA lpOD, LONG lPosition, LONG *lpOut, LPKEMFHDL lpFH) {
     if (lpOD->nDirectFlg != 0) {
         LONG first;
         const LONG nGD = OptHdl(lpOD, lpFH, OAREA_HGD);
-        if (OptReadBE(nGD, lPosition, 1, &first, lpFH) != 1 || first == 0xFF ||
-            OptReadBE(nGD, lPosition, 3, &lRec, lpFH) != 1)
+        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != 1 || first == 0xFF ||
+            ReadBE(nGD, lPosition, 3, &lRec, lpFH) != 1)
             return -1;
     }
     const LONG nJD = OptHdl(lpOD, lpFH, OAREA_HJD);
     LONG size;
-    if (OptReadBE(nJD, lRec, 1, &size, lpFH) != 1 || size == 0xFF || size < 5)
+    if (ReadBE(nJD, lRec, 1, &size, lpFH) != 1 || size == 0xFF || size < 5)
         return -1;
-    return OptReadBE(nJD, lRec + 1, 3, lpOut, lpFH);
+    return ReadBE(nJD, lRec + 1, 3, lpOut, lpFH);
 }
 
 LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH) {
-    // 1.
     LONG lRec;
     if (T6501MOfsGet(lpOD, lpOD->lPresent, &lRec, lpFH) != 1)
         return -1;
-    // 2.
     char head[kOptMaxHead + 2];
     OREC rec;
     if (T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != 1)
         return -1;
     T6502MSmall(lpOD->szMBuf, head, lpOD->nEngSizeFlg);
-    // 3.
     return T651IGet(lpOD, rec.lImi, lpOD->szIBuf, sizeof lpOD->szIBuf, lpFH);
 }

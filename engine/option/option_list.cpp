@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "t3eiwa.h"
 #include "t6option.h"
 
 namespace {
@@ -36,11 +35,11 @@ LONG EntryWord(LPODATA lpOD, LONG lPosition, char *lpszWord, LPKEMFHDL lpFH) {
     if (lpOD->nDirectFlg != 0) {
         LONG first;
         const LONG nGD = OptHdl(lpOD, lpFH, OAREA_HGD);
-        if (OptReadBE(nGD, lPosition, 1, &first, lpFH) != 1)
+        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != 1)
             return -1;
         if (first == 0xFF)
             return -2;
-        if (OptReadBE(nGD, lPosition, 3, &lRec, lpFH) != 1)
+        if (ReadBE(nGD, lPosition, 3, &lRec, lpFH) != 1)
             return -1;
     }
     LONG size, ojm;
@@ -83,7 +82,7 @@ WORD Initial(const char *lpszHead) {
 LONG IndexedEntry(LPODATA lpOD, WORD k, LONG *lpPos, char *lpszHead, LPKEMFHDL lpFH) {
     LONG v;
     LONG cell = ((k >> 8) - 0x21) * 94 + ((k & 0xFF) - 0x21);
-    if (OptReadBE(OptHdl(lpOD, lpFH, OAREA_J1), cell * 3, 3, &v, lpFH) != 1)
+    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_J1), cell * 3, 3, &v, lpFH) != 1)
         return -1;
     if (v == kNoOffset)
         return -2;
@@ -93,8 +92,8 @@ LONG IndexedEntry(LPODATA lpOD, WORD k, LONG *lpPos, char *lpszHead, LPKEMFHDL l
     }
     const LONG nJ2 = OptHdl(lpOD, lpFH, OAREA_J2);
     LONG size;
-    if (OptReadBE(nJ2, v, 1, &size, lpFH) != 1 || size < 4 || size == 0xFF ||
-        size - 4 > kOptMaxHead || OptReadBE(nJ2, v + 1, 3, lpPos, lpFH) != 1 ||
+    if (ReadBE(nJ2, v, 1, &size, lpFH) != 1 || size < 4 || size == 0xFF ||
+        size - 4 > kOptMaxHead || ReadBE(nJ2, v + 1, 3, lpPos, lpFH) != 1 ||
         ReadAreaAt(nJ2, v + 4, lpszHead, size - 4, lpFH) != 1)
         return -1;
     lpszHead[size - 4] = '\0';
@@ -112,7 +111,7 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
         return -1;
     const LONG nImi = OptHdl(lpOD, lpFH, OAREA_IMI);
     LONG n;
-    if (OptReadBE(nImi, lOffset, 2, &n, lpFH) != 1)
+    if (ReadBE(nImi, lOffset, 2, &n, lpFH) != 1)
         return -1;
     std::string src(static_cast<size_t>(n), '\0');
     if (ReadAreaAt(nImi, lOffset + 2, src.data(), n, lpFH) != 1)

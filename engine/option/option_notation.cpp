@@ -13,12 +13,12 @@ constexpr WORD kNakaguro = 0x8145; // ・ ends the compared part of a notation
 LONG TableNotation(LPODATA lpOD, LONG lOffset, LPSTR lpszNotation, LPKEMFHDL lpFH) {
     const LONG nGD = OptHdl(lpOD, lpFH, OAREA_HGD);
     LONG first;
-    if (OptReadBE(nGD, lOffset, 1, &first, lpFH) != 1)
+    if (ReadBE(nGD, lOffset, 1, &first, lpFH) != 1)
         return -1;
     if (first == 0xFF)
         return -2;
     LONG lRec, size, ojm;
-    if (OptReadBE(nGD, lOffset, 3, &lRec, lpFH) != 1)
+    if (ReadBE(nGD, lOffset, 3, &lRec, lpFH) != 1)
         return -1;
     LONG r = T68221HGet(lpOD, lRec, &size, &ojm, lpszNotation, lpFH);
     return r == -2 ? -1 : r; // an entry must name a record
@@ -52,7 +52,7 @@ LONG T6821HIdx1(LONG nArea, WORD wChar, LONG *lpOut, LPKEMFHDL lpFH) {
     else
         return -3;
     LONG v;
-    if (OptReadBE(nArea, (row * 94 + (l - 0x21)) * 3, 3, &v, lpFH) != 1)
+    if (ReadBE(nArea, (row * 94 + (l - 0x21)) * 3, 3, &v, lpFH) != 1)
         return -1;
     if (v == kNoOffset)
         return -2;
@@ -64,12 +64,12 @@ LONG T68221HGet(LPODATA lpOD, LONG lOffset, LONG *lpSize, LONG *lpOJM,
                 LPSTR lpszNotation, LPKEMFHDL lpFH) {
     const LONG nJD = OptHdl(lpOD, lpFH, OAREA_HJD);
     LONG size;
-    if (OptReadBE(nJD, lOffset, 1, &size, lpFH) != 1)
+    if (ReadBE(nJD, lOffset, 1, &size, lpFH) != 1)
         return -1;
     if (size == 0xFF)
         return -2;
     // Size byte, offset, notation and the closing size byte.
-    if (size < 5 || OptReadBE(nJD, lOffset + 1, 3, lpOJM, lpFH) != 1 ||
+    if (size < 5 || ReadBE(nJD, lOffset + 1, 3, lpOJM, lpFH) != 1 ||
         ReadAreaAt(nJD, lOffset + 4, lpszNotation, size - 5, lpFH) != 1)
         return -1;
     lpszNotation[size - 5] = '\0';
@@ -179,9 +179,7 @@ LONG T683HGyakubiki(LPODATA lpOD, LPKEMFHDL lpFH) {
 }
 
 LONG T68Hsrch(LPODATA lpOD, LPKEMFHDL lpFH) {
-    // 1.
     T681SpcCut(lpOD->szSrchBuf);
-    // 2-4.
     LONG r = lpOD->nDirectFlg == 0 ? T682HJunbiki(lpOD, lpFH) : T683HGyakubiki(lpOD, lpFH);
     return r == -3 ? -4 : r;
 }

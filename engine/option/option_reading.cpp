@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr WORD kParenOpen = 0x8169, kParenClose = 0x816A; // （ ）
-
 // First-character index of OJ1 / OG1: JIS rows 0x21-0x28, 94 cells each.
 // A character without entries continues with the next one that has some,
 // so a word between two initials lands on the later initial's block.
@@ -18,7 +16,7 @@ LONG FirstCharIdx(LONG nArea, LPCSTR lpszKey, LONG *lpOut, LPKEMFHDL lpFH) {
         return -2;
     for (;;) {
         LONG v;
-        if (OptReadBE(nArea, ((h - 0x21) * 94 + (l - 0x21)) * 3, 3, &v, lpFH) != 1)
+        if (ReadBE(nArea, ((h - 0x21) * 94 + (l - 0x21)) * 3, 3, &v, lpFH) != 1)
             return -1;
         if (v != kNoOffset) {
             *lpOut = v;
@@ -34,46 +32,6 @@ LONG FirstCharIdx(LONG nArea, LPCSTR lpszKey, LONG *lpOut, LPKEMFHDL lpFH) {
 
 } // namespace
 
-LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw) {
-    auto *p = reinterpret_cast<unsigned char *>(lpszBuf);
-    size_t in = 0, out = 0;
-    bool bKanji = false;
-    while (p[in] && p[in + 1]) {
-        WORD w = static_cast<WORD>((p[in] << 8) | p[in + 1]);
-        in += 2;
-        if (nCutSw == 0 && w == kParenOpen) {
-            // The annotation goes as a whole, up to its closing parenthesis.
-            while (p[in] && p[in + 1] && ((p[in] << 8) | p[in + 1]) != kParenClose)
-                in += 2;
-            if (p[in] && p[in + 1])
-                in += 2;
-            continue;
-        }
-        WORD keep = 0;
-        if (w >= 0x8260 && w <= 0x8279)
-            keep = static_cast<WORD>(w + 0x21);          // Ａ-Ｚ -> ａ-ｚ
-        else if (w >= 0x8340 && w <= 0x837E)
-            keep = static_cast<WORD>(w - 0xA1);          // ァ-ミ -> ぁ-み
-        else if (w >= 0x8380 && w <= 0x8393)
-            keep = static_cast<WORD>(w - 0xA2);          // ム-ン -> む-ん
-        else if (w == 0x8394)
-            keep = 0x82A4;                               // ヴ -> う
-        else if ((w >= 0x824F && w <= 0x8258) || (w >= 0x8281 && w <= 0x829A) ||
-                 (w >= 0x829F && w <= 0x82F1))
-            keep = w;
-        else if (w >= 0x889F)
-            bKanji = true;
-        if (keep) {
-            p[out++] = static_cast<unsigned char>(keep >> 8);
-            p[out++] = static_cast<unsigned char>(keep & 0xFF);
-        }
-    }
-    p[out] = '\0';
-    if (out == 0)
-        return -1;
-    return bKanji ? -2 : 1;
-}
-
 LONG T612Idx2(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH) {
     const LONG nArea = OptHdl(lpOD, lpFH, lpOD->nDirectFlg == 0 ? OAREA_J2 : OAREA_G2);
     const LONG nCut = lpOD->nDirectFlg == 0 ? 1 : 0;
@@ -82,7 +40,7 @@ LONG T612Idx2(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL 
     // walk ends at the end of the area at the latest.
     for (LONG at = lStart;;) {
         LONG size;
-        if (OptReadBE(nArea, at, 1, &size, lpFH) != 1)
+        if (ReadBE(nArea, at, 1, &size, lpFH) != 1)
             return -1;
         if (size == 0xFF)
             break;
@@ -90,7 +48,7 @@ LONG T612Idx2(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL 
             return -1;
         LONG lRec;
         char key[256];
-        if (OptReadBE(nArea, at + 1, 3, &lRec, lpFH) != 1 ||
+        if (ReadBE(nArea, at + 1, 3, &lRec, lpFH) != 1 ||
             ReadAreaAt(nArea, at + 4, key, size - 4, lpFH) != 1)
             return -1;
         key[size - 4] = '\0';
@@ -137,7 +95,7 @@ LONG T613MSrch(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL
 
 LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH) {
     const bool bForward = lpOD->nDirectFlg == 0;
-    // 1. Forward results may step back as far as the first entry.
+    // Forward results may step back as far as the first entry.
     if (bForward) {
         LONG top;
         if (T614TopGet(lpOD, &top, lpFH) != 1)
@@ -147,7 +105,7 @@ LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH) {
         return -1;
     }
 
-    // 2. The search form.
+    // The search form.
     char form[sizeof lpOD->szSrchBuf + 2] = {};
     std::memcpy(form, lpOD->szSrchBuf, sizeof lpOD->szSrchBuf);
     form[sizeof lpOD->szSrchBuf - 1] = '\0';
@@ -158,7 +116,7 @@ LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH) {
     }
     std::memcpy(lpOD->szSrchBuf, form, std::strlen(form) + 1);
 
-    // 3. The first character's place in the index.
+    // The first character's place in the index.
     char key[sizeof form + 2];
     if (bForward)
         std::memcpy(key, form, std::strlen(form) + 1);
@@ -171,12 +129,11 @@ LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH) {
     if (r <= 0)
         return r;
 
-    // 4. Packaged dictionaries narrow the block down through their second
+    // Packaged dictionaries narrow the block down through their second
     // level.
     if (OptPacked(lpOD, lpFH) && T612Idx2(lpOD, key, start, &start, lpFH) != 1)
         return -1;
 
-    // 5-6.
     LONG pos = start;
     r = T613MSrch(lpOD, key, start, &pos, lpFH);
     if (r == 1) {

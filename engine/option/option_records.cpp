@@ -58,17 +58,6 @@ LONG OptMaxSteps(const ODATA *lpOD, const KEMFHDL *lpFH, LONG k) {
     return OptSize(lpOD, lpFH, k) / 3 + 1;
 }
 
-LONG OptReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH) {
-    unsigned char b[3] = {};
-    if (iBytes < 1 || iBytes > 3 || ReadAreaAt(nArea, lOffset, b, iBytes, lpFH) != 1)
-        return -1;
-    LONG v = 0;
-    for (LONG i = 0; i < iBytes; ++i)
-        v = (v << 8) | b[i];
-    *lpValue = v;
-    return 1;
-}
-
 LONG OptReadRec(LONG nArea, LONG lOffset, OREC *lpRec, LPSTR lpszHead, LPKEMFHDL lpFH) {
     unsigned char h[kOptRecHead];
     if (ReadAreaAt(nArea, lOffset, h, kOptRecHead, lpFH) != 1)
@@ -82,9 +71,9 @@ LONG OptReadRec(LONG nArea, LONG lOffset, OREC *lpRec, LPSTR lpszHead, LPKEMFHDL
         return -1;
     lpszHead[len] = '\0';
     lpRec->nLen = len;
-    lpRec->lImi = (h[1] << 16) | (h[2] << 8) | h[3];
-    lpRec->lPrev = (h[4] << 16) | (h[5] << 8) | h[6];
-    lpRec->lNext = (h[7] << 16) | (h[8] << 8) | h[9];
+    lpRec->lImi = GetBE(h + 1, 3);
+    lpRec->lPrev = GetBE(h + 4, 3);
+    lpRec->lNext = GetBE(h + 7, 3);
     return 1;
 }
 
@@ -149,7 +138,7 @@ LONG T6131MGet(LPODATA lpOD, char cFlg, LONG nArea, LONG lOffset, LPSTR lpszDest
 
 LONG T6132PNCheck(char cFlg, LONG lOffset, LONG nArea, LONG *lpOut, LPKEMFHDL lpFH) {
     LONG v;
-    if (OptReadBE(nArea, lOffset + (cFlg == 'B' ? 4 : 7), 3, &v, lpFH) != 1)
+    if (ReadBE(nArea, lOffset + (cFlg == 'B' ? 4 : 7), 3, &v, lpFH) != 1)
         return -1;
     if (v == kNoOffset)
         return -2;
@@ -168,7 +157,7 @@ LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
         if (ReadAreaAt(nJ1, at, row, n, lpFH) != 1)
             return -1;
         for (LONG i = 0; i < n; i += 3) {
-            LONG v = (row[i] << 16) | (row[i + 1] << 8) | row[i + 2];
+            LONG v = GetBE(row + i, 3);
             if (v == kNoOffset)
                 continue;
             if (!OptPacked(lpOD, lpFH)) {
@@ -178,12 +167,55 @@ LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
             // The first entry of the character's block in OJ2.
             LONG nSize;
             const LONG nJ2 = OptHdl(lpOD, lpFH, OAREA_J2);
-            if (OptReadBE(nJ2, v, 1, &nSize, lpFH) != 1 || nSize == 0xFF || nSize < 4)
+            if (ReadBE(nJ2, v, 1, &nSize, lpFH) != 1 || nSize == 0xFF || nSize < 4)
                 return -1;
-            return OptReadBE(nJ2, v + 1, 3, lpOut, lpFH);
+            return ReadBE(nJ2, v + 1, 3, lpOut, lpFH);
         }
         at += n;
     }
     // A dictionary without a single indexed entry is not usable.
     return -1;
+}
+
+// The search form of a headword: kana, letters and digits kept (katakana
+// and capitals folded), everything else dropped.
+LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw) {
+    constexpr WORD kParenOpen = 0x8169, kParenClose = 0x816A; // （ ）
+    auto *p = reinterpret_cast<unsigned char *>(lpszBuf);
+    size_t in = 0, out = 0;
+    bool bKanji = false;
+    while (p[in] && p[in + 1]) {
+        WORD w = static_cast<WORD>((p[in] << 8) | p[in + 1]);
+        in += 2;
+        if (nCutSw == 0 && w == kParenOpen) {
+            // The annotation goes as a whole, up to its closing parenthesis.
+            while (p[in] && p[in + 1] && ((p[in] << 8) | p[in + 1]) != kParenClose)
+                in += 2;
+            if (p[in] && p[in + 1])
+                in += 2;
+            continue;
+        }
+        WORD keep = 0;
+        if (w >= 0x8260 && w <= 0x8279)
+            keep = static_cast<WORD>(w + 0x21);          // Ａ-Ｚ -> ａ-ｚ
+        else if (w >= 0x8340 && w <= 0x837E)
+            keep = static_cast<WORD>(w - 0xA1);          // ァ-ミ -> ぁ-み
+        else if (w >= 0x8380 && w <= 0x8393)
+            keep = static_cast<WORD>(w - 0xA2);          // ム-ン -> む-ん
+        else if (w == 0x8394)
+            keep = 0x82A4;                               // ヴ -> う
+        else if ((w >= 0x824F && w <= 0x8258) || (w >= 0x8281 && w <= 0x829A) ||
+                 (w >= 0x829F && w <= 0x82F1))
+            keep = w;
+        else if (w >= 0x889F)
+            bKanji = true;
+        if (keep) {
+            p[out++] = static_cast<unsigned char>(keep >> 8);
+            p[out++] = static_cast<unsigned char>(keep & 0xFF);
+        }
+    }
+    p[out] = '\0';
+    if (out == 0)
+        return -1;
+    return bKanji ? -2 : 1;
 }

@@ -2,22 +2,20 @@
 // current entry with its neighbours and history record.
 #include <cstring>
 
-#include "t1kokugo.h"
 #include "t6option.h"
 
 extern "C" KEMAPI LONG SrchOption(LPODATA lpOD, LPKEMFHDL lpFH) {
     if (!lpOD || !lpFH)
-        return -1;
+        return KEM_ERROR;
     lpOD->szSrchBuf[sizeof lpOD->szSrchBuf - 1] = '\0';
     const LONG mode = lpOD->nModeFlg;
     // Mode 3 finds its dictionary itself; the others need an open one.
-    if (mode != 3 && !OptIsOpen(lpFH, lpOD->nOptionNo))
-        return -1;
+    if (mode != KEM_MODE_HISTORY && !OptIsOpen(lpFH, lpOD->nOptionNo))
+        return KEM_ERROR;
 
-    // 1-2.
     LONG r;
     switch (mode) {
-    case 0: {
+    case KEM_MODE_SEARCH: {
         char wide[2 * 50 + 2] = {};
         CnvStrHan2Zen(wide, lpOD->szSrchBuf, 50);
         std::memcpy(lpOD->szSrchBuf, wide, sizeof wide);
@@ -27,33 +25,34 @@ extern "C" KEMAPI LONG SrchOption(LPODATA lpOD, LPKEMFHDL lpFH) {
         r = lpOD->nKindFlg == 1 ? T68Hsrch(lpOD, lpFH) : T61Search(lpOD, lpFH);
         break;
     }
-    case 1:
+    case KEM_MODE_PREV:
         r = T62Prev(lpOD, lpFH);
-        if (r == -2)
-            r = -5;
+        if (r == KEM_NOT_FOUND)
+            r = KEM_NO_PREV;
         break;
-    case 2:
+    case KEM_MODE_NEXT:
         r = T63Next(lpOD, lpFH);
-        if (r == -2)
-            r = -6;
+        if (r == KEM_NOT_FOUND)
+            r = KEM_NO_NEXT;
         break;
-    case 3:
+    case KEM_MODE_HISTORY:
         r = T64History(lpOD, lpFH);
-        if (r == -2)
-            r = -7;
+        if (r == KEM_NOT_FOUND)
+            r = KEM_NO_HISTORY;
         break;
     default:
-        return -1;
+        return KEM_ERROR;
     }
 
-    // 3. A forward reading search always has a current entry to show; a
+    // A forward reading search always has a current entry to show; a
     // failed history search may not even have its dictionary open.
     const bool bForwardReading = lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0;
-    const bool bLoad = r == 1 || (bForwardReading && r != -1 && mode != 3);
+    const bool bLoad =
+        r == KEM_OK || (bForwardReading && r != KEM_ERROR && mode != KEM_MODE_HISTORY);
     if (bLoad) {
-        if (T6PageSet(lpOD, lpFH) != 1 || T65DGet(lpOD, lpFH) != 1 || T66HsSet(lpOD, lpFH) != 1)
-            return -1;
+        if (T6PageSet(lpOD, lpFH) != KEM_OK || T65DGet(lpOD, lpFH) != KEM_OK ||
+            T66HsSet(lpOD, lpFH) != KEM_OK)
+            return KEM_ERROR;
     }
-    // 4.
     return r;
 }

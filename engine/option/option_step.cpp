@@ -46,7 +46,7 @@ LONG T621PrevCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
     }
     // The previous notation record's closing size byte.
     LONG size;
-    if (OptReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent - 1, 1, &size, lpFH) != 1 ||
+    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent - 1, 1, &size, lpFH) != 1 ||
         size < 5 || size == 0xFF || size > lpOD->lPresent)
         return -1;
     *lpOut = lpOD->lPresent - size;
@@ -79,7 +79,7 @@ LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
     LONG r;
     if (lpOD->nDirectFlg == 0) {
         LONG size;
-        if (OptReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent, 1, &size, lpFH) != 1 ||
+        if (ReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent, 1, &size, lpFH) != 1 ||
             size < 5 || size == 0xFF)
             return -1;
         r = T6822SData(lpOD, lpOD->szSrchBuf, lpOD->lPresent + size, &found, lpFH);
@@ -143,7 +143,7 @@ LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH) {
 
 LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH) {
     const BYTE *h = lpOD->aHistory;
-    // 1. The dictionary by its file name; it must still be open.
+    // The dictionary by its file name; it must still be open.
     const char *recorded = reinterpret_cast<const char *>(h + kHistName);
     size_t len = strnlen(recorded, kHistImi - kHistName);
     LONG found = 0;
@@ -160,7 +160,7 @@ LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH) {
                                   (h[kHistImi + 2] << 16) |
                                   (static_cast<uint32_t>(h[kHistImi + 3]) << 24));
 
-    // 2. Search the headword again, forwards by reading.
+    // Search the headword again, forwards by reading.
     char head[sizeof lpOD->szMBuf + 1] = {};
     std::memcpy(head, h + 1, sizeof lpOD->szMBuf);
     char wide[sizeof lpOD->szSrchBuf + 2] = {};
@@ -172,7 +172,7 @@ LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH) {
     if (T61Search(lpOD, lpFH) < 0)
         return -2;
 
-    // 3. Among entries of the same reading the meaning tells them apart.
+    // Among entries of the same reading the meaning tells them apart.
     for (LONG steps = OptMaxSteps(lpOD, lpFH, OAREA_JM); steps > 0; --steps) {
         LONG cur;
         if (EntryImi(lpOD, lpOD->lPresent, &cur, lpFH) != 1)

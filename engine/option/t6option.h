@@ -28,8 +28,6 @@ bool OptHasNotation(const ODATA *lpOD, const KEMFHDL *lpFH);
 LONG OptHeadArea(const ODATA *lpOD, const KEMFHDL *lpFH);
 // Most records an area can hold: bounds every walk along links.
 LONG OptMaxSteps(const ODATA *lpOD, const KEMFHDL *lpFH, LONG k);
-// Big-endian number of 1-3 bytes at an offset of an area.
-LONG OptReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH);
 
 // One headword record of OJM / OGM.
 struct OREC {
