@@ -2,8 +2,9 @@
 // areas, the character codes and their conversions, sort keys and
 // comparisons, and the two-level index search.
 //
-// Conventions: results are LONG; 1 = success, -1 = read error or invalid
-// request, other negative values are ordinary outcomes. Comparison routines
+// Conventions: results are LONG; 1 (KEM_OK) = success, -1 (KEM_ERROR) =
+// read error or invalid request, other negative values are ordinary outcomes
+// (the exports' are named in kemdll.h). Comparison routines
 // return 1 when the FIRST string sorts first (the opposite of strcmp).
 // Character functions take and return 16-bit codes; 0xFFFF means "none".
 #ifndef KEM_ENGINE_KEMWSUB_H
