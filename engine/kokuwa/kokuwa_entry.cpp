@@ -196,19 +196,21 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
 }
 
 LONG T117Locate(const JDATA *lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
-                bool *lpbHasei, LPKEMFHDL lpFH) {
+                bool *lpbHasei, LPKEMFHDL lpFH, WDREC *lpRec) {
     bool bEnd = false;
     *lpbHasei = false;
+    WDREC rec;
     if (lpJD->nKindFlg == 0) {
         LONG wd = lPosition;
         if (lpJD->nDirectFlg != 0 &&
             (ReadListEntry(AREA_BWDM, lPosition, &wd, &bEnd, lpFH) != 1 || bEnd))
             return -1;
-        WDREC rec;
         if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
             return -1;
         *lpWd = wd;
         *lpWdh = rec.lWdh;
+        if (lpRec)
+            *lpRec = rec;
         return 1;
     }
     LONG wdh = lPosition;
@@ -220,10 +222,14 @@ LONG T117Locate(const JDATA *lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
         return -1;
     *lpWd = hrec.lWd;
     *lpWdh = wdh;
-    if (hrec.bHasei) {
-        WDREC rec;
+    // A derived notation stands for its headword's main notation.
+    if (hrec.bHasei || lpRec) {
         if (ReadWdRec(hrec.lWd, &rec, lpFH) != 1 || rec.bEnd)
             return -1;
+        if (lpRec)
+            *lpRec = rec;
+    }
+    if (hrec.bHasei) {
         *lpWdh = rec.lWdh;
         *lpbHasei = true;
     }

@@ -16,16 +16,11 @@ LONG CurrentTop(const JDATA *lpJD) {
 LONG Serves(const JDATA *lpJD, LONG lPosition, bool *lpbServes, LPKEMFHDL lpFH) {
     LONG wd, wdh;
     bool bHasei;
-    if (T117Locate(lpJD, lPosition, &wd, &wdh, &bHasei, lpFH) != 1)
+    WDREC rec{};
+    const bool bWaei = lpJD->nDicFlg != 0;
+    if (T117Locate(lpJD, lPosition, &wd, &wdh, &bHasei, lpFH, bWaei ? &rec : nullptr) != 1)
         return -1;
-    if (lpJD->nDicFlg == 0) {
-        *lpbServes = !bHasei;
-        return 1;
-    }
-    WDREC rec;
-    if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
-        return -1;
-    *lpbServes = rec.lWaei != kNoOffset;
+    *lpbServes = bWaei ? rec.lWaei != kNoOffset : !bHasei;
     return 1;
 }
 

@@ -85,9 +85,10 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
                LPJDATA lpJD, LPKEMFHDL lpFH);
 
 // Resolves lPresent to the headword record (Wd) and notation record (Wdh)
-// offsets; *lpbHasei tells whether the notation hit is a derived one.
+// offsets; *lpbHasei tells whether the notation hit is a derived one. With
+// lpRec, the headword record itself comes back too (read once).
 LONG T117Locate(const JDATA *lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
-                bool *lpbHasei, LPKEMFHDL lpFH);
+                bool *lpbHasei, LPKEMFHDL lpFH, WDREC *lpRec = nullptr);
 
 // ---- Stepping, link, history ---------------------------------------------------
 LONG T12Prev(LPJDATA lpJD, LPKEMFHDL lpFH);
