@@ -171,7 +171,7 @@ TEST(KanwaCompiler, ReferenceCharactersFollowTheRadicalsInThePalette) {
     EXPECT_EQ(std::string(buf), "\xF9\x73\x8c\xfb\x8e\x71\x90\x85\x8c\xbe\x8c\xdc\x8c\xe1"); // 丨口子水言五吾
     KDATA kd{};
     JOKEN jk{};
-    kd.nModeFlg = 2;
+    kd.nModeFlg = KEM_KMODE_ENTRY;
     kd.aOyaji[0] = '\x8c'; // 語
     kd.aOyaji[1] = '\xea';
     ASSERT_EQ(SrchKanwa(&kd, &jk, &fh), 1);
@@ -234,7 +234,7 @@ TEST(KanwaCompiler, WritesIntoAnExistingSetOrCreatesOne) {
     ASSERT_EQ(OpenKemdic(&fh, dir.path().c_str()), 1);
     KDATA kd{};
     JOKEN jk{};
-    kd.nModeFlg = 2;
+    kd.nModeFlg = KEM_KMODE_ENTRY;
     kd.aOyaji[0] = 0x8A; // 学
     kd.aOyaji[1] = 0x77;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &fh), 1);

@@ -21,6 +21,7 @@
 #include "kanjidic_import.h"
 #include "kanwa_compiler.h"
 #include "kemwsub.h"
+#include "run_tool.h"
 
 namespace {
 
@@ -226,17 +227,10 @@ TEST(ComponentSearch, ImporterSaysWhatItDid) {
         {kTrees + "/missing", {"cannot read", "no component trees: every kanji's radical stands in"}},
     };
     for (const Case &c : cases) {
-        const std::string cmd = std::string(KANJIDIC2KANWA_PATH) + " --trees " + c.trees + " " + euc +
-                                " " + dir.file("out.kanwa") + " 2>&1";
-        FILE *p = popen(cmd.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::string said;
-        char buf[1024];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            said.append(buf, n);
-        const int st = pclose(p);
-        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << said;
+        const kemtest::ToolRun run = kemtest::RunTool(std::string(KANJIDIC2KANWA_PATH) + " --trees " +
+                                                      c.trees + " " + euc + " " + dir.file("out.kanwa"));
+        const std::string &said = run.out;
+        EXPECT_TRUE(run.status == 0) << said;
         for (const std::string &s : c.said)
             EXPECT_NE(said.find(s), std::string::npos) << c.trees << " lacks " << s << "\n" << said;
         EXPECT_NE(ReadFile(dir.file("out.kanwa")).find("kanji\t学\t39\t8\t"), std::string::npos);

@@ -113,7 +113,7 @@ TEST(KanjidicImport, RealLinesBecomeASearchableDictionary) {
     EXPECT_EQ(std::string(jk.szKanjiBuf, 2), "\x8a\x77");
 
     // The entry: mark, radical, strokes, readings and the English meanings.
-    kd.nModeFlg = 2;
+    kd.nModeFlg = KEM_KMODE_ENTRY;
     kd.aOyaji[0] = 0x8a;
     kd.aOyaji[1] = 0x77;
     ASSERT_EQ(SrchKanwa(&kd, &jk, &fh), 1);
