@@ -53,7 +53,10 @@ struct KPHELP;
 typedef KPHELP *HHELP;
 HHELP WinCreateHelpInstance(const char *helpFile, const char *sjisTitle);
 void WinDestroyHelpInstance(HHELP hhelp);
-bool WinDisplayHelpPanel(HHELP hhelp, int panel);  // panel 0: contents
+// Panel 0 is the contents, HELP_PANEL_INDEX the keyword index; both link
+// to the panels.
+enum : int { HELP_PANEL_INDEX = -1 };
+bool WinDisplayHelpPanel(HHELP hhelp, int panel);
 bool WinQueryHelpPanelShown(HHELP hhelp, int *panel);
 
 // Input method on or off for a window's text fields.

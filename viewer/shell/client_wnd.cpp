@@ -75,8 +75,10 @@ void Command(HWND hwnd, int cmd) {
     case IDM_SETTINGS: OpenViewerWindow(IDD_ENVSET1); break;
     case IDM_HISTORY: OpenViewerWindow(IDD_HISTORY); break;
     case IDM_HELPINDEX:
-    case IDM_HELPKEYS:
         if (hHelp) WinDisplayHelpPanel(hHelp, 0);
+        break;
+    case IDM_HELPKEYS:
+        if (hHelp) WinDisplayHelpPanel(hHelp, HELP_PANEL_INDEX);
         break;
     case IDM_ABOUT: OpenViewerWindow(IDD_ABOUT); break;
     }
