@@ -6,6 +6,7 @@
 // contents (every panel title), HELP_PANEL_INDEX the keyword index; both
 // link to the panels, and every panel links back to them.
 #include <QFile>
+#include <QPixmap>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -115,4 +116,9 @@ bool WinQueryHelpPanelShown(HHELP h, int *panel) {
     if (!h || !panel || h->shown == -2) return false;
     *panel = h->shown;
     return true;
+}
+
+bool WinGrabHelpWindow(HHELP h, const char *pngPath) {
+    if (!h || !h->view || !pngPath) return false;
+    return h->view->grab().save(QString::fromLocal8Bit(pngPath), "PNG");
 }

@@ -15,6 +15,7 @@
 #include "dispatcher.h"
 #include "kpmenu.h"
 #include "shots_input.h"
+#include "shots_settings.h"
 #include "startup.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv) {
             ok = Save(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
                       out + "/about.png") && ok;
             ok = ShotInputWindows(out) && ok;
+            ok = ShotSettingsAndHelp(out) && ok;
             WinPostMsg(hwndClient, WM_CLOSE);
             WinRunMessageLoop();
             rc = ok ? 0 : 1;

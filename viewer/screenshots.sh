@@ -28,7 +28,7 @@ if [ ! -f "$dic/edict.opt" ]; then
 fi
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
-printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n[オプション辞書]\nOptionFile1=edict.opt\nOptionName1=EDICT\n' \
+printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n[オプション辞書]\nOptionFile1=edict.opt\nOptionName1=EDICT\n[自動検索]\nAutoSearch=ACTIVATE\nSrchOpenWindow=NEW\n' \
   "$dic" > "$run/KEMOS2.INI"
 cp "$root/viewer/KEMOS2.HLP" "$run/"
 mkdir -p "$out"

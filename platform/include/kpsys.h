@@ -58,6 +58,8 @@ void WinDestroyHelpInstance(HHELP hhelp);
 enum : int { HELP_PANEL_INDEX = -1 };
 bool WinDisplayHelpPanel(HHELP hhelp, int panel);
 bool WinQueryHelpPanelShown(HHELP hhelp, int *panel);
+// Saves the help window as a PNG picture (screenshots).
+bool WinGrabHelpWindow(HHELP hhelp, const char *pngPath);
 
 // Input method on or off for a window's text fields.
 bool WinSetImeMode(HWND hwnd, bool on);
