@@ -1,11 +1,17 @@
 // Help panels from our own help file, shown in a help window.
 //
 // The file is UTF-8 text; a line ":panel N title" starts panel N, and the
-// lines up to the next such line are its text. Panel 0 is the contents: the
-// list of all panel titles.
+// lines up to the next such line are its text. A line ":keywords a, b" in a
+// panel lists the words the keyword index shows for it. Panel 0 is the
+// contents (every panel title), HELP_PANEL_INDEX the keyword index; both
+// link to the panels, and every panel links back to them.
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QPixmap>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
 #include <map>
 
 #include "kpcode.h"
@@ -14,9 +20,38 @@
 struct KPHELP {
     QString windowTitle;
     std::map<int, std::pair<QString, QString>> panels;  // id -> (title, text)
-    QPointer<QPlainTextEdit> view;
-    int shown = -1;
+    std::multimap<QString, int> keywords;               // keyword -> panel
+    QPointer<QTextBrowser> view;
+    int shown = -2;                                     // nothing shown yet
 };
+
+namespace {
+
+QString Link(int panel, const QString &text) {
+    return QString("<a href=\"panel:%1\">%2</a>").arg(panel).arg(text.toHtmlEscaped());
+}
+
+QString PageOf(const KPHELP *h, int panel) {
+    QString html = "<p>" + Link(0, "目次") + "　" + Link(HELP_PANEL_INDEX, "索引") + "</p>";
+    if (panel == 0) {
+        html += "<h3>目次</h3><ul>";
+        for (const auto &[id, p] : h->panels) html += "<li>" + Link(id, p.first) + "</li>";
+        return html + "</ul>";
+    }
+    if (panel == HELP_PANEL_INDEX) {
+        html += "<h3>索引</h3><ul>";
+        for (const auto &[word, id] : h->keywords)
+            html += "<li>" + word.toHtmlEscaped() + " — " + Link(id, h->panels.at(id).first) + "</li>";
+        return html + "</ul>";
+    }
+    const auto &p = h->panels.at(panel);
+    html += "<h3>" + p.first.toHtmlEscaped() + "</h3>";
+    QString body = p.second.trimmed().toHtmlEscaped();
+    body.replace("\n", "<br>");
+    return html + "<p>" + body + "</p>";
+}
+
+}  // namespace
 
 HHELP WinCreateHelpInstance(const char *helpFile, const char *sjisTitle) {
     if (!helpFile) return nullptr;
@@ -38,6 +73,11 @@ HHELP WinCreateHelpInstance(const char *helpFile, const char *sjisTitle) {
                 continue;
             }
         }
+        if (current > 0 && line.startsWith(":keywords ")) {
+            for (const QString &k : line.mid(10).split(',', Qt::SkipEmptyParts))
+                if (!k.trimmed().isEmpty()) h->keywords.insert({k.trimmed(), current});
+            continue;
+        }
         if (current > 0) h->panels[current].second += line + "\n";
     }
     return h;
@@ -51,21 +91,21 @@ void WinDestroyHelpInstance(HHELP h) {
 
 bool WinDisplayHelpPanel(HHELP h, int panel) {
     if (!h) return false;
-    QString text;
-    auto it = h->panels.find(panel);
-    if (panel != 0 && it == h->panels.end()) return false;
-    if (panel == 0) {
-        for (auto &[id, p] : h->panels) text += p.first + "\n";
-    } else {
-        text = it->second.first + "\n\n" + it->second.second;
-    }
+    if (panel != 0 && panel != HELP_PANEL_INDEX && !h->panels.count(panel)) return false;
     if (!h->view) {
-        h->view = new QPlainTextEdit;
-        h->view->setReadOnly(true);
-        h->view->resize(480, 360);
+        h->view = new QTextBrowser;
+        h->view->setOpenLinks(false);
+        h->view->setAccessibleName(h->windowTitle);
+        h->view->resize(560, 420);
+        QObject::connect(h->view, &QTextBrowser::anchorClicked, h->view, [h](const QUrl &url) {
+            if (url.scheme() == "panel") WinDisplayHelpPanel(h, url.path().toInt());
+        });
+        // Escape closes the help window, as it closes a dialog.
+        auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), h->view);
+        QObject::connect(esc, &QShortcut::activated, h->view, &QWidget::close);
     }
     h->view->setWindowTitle(h->windowTitle);
-    h->view->setPlainText(text);
+    h->view->setHtml(PageOf(h, panel));
     h->view->show();
     h->view->raise();
     h->shown = panel;
@@ -73,7 +113,12 @@ bool WinDisplayHelpPanel(HHELP h, int panel) {
 }
 
 bool WinQueryHelpPanelShown(HHELP h, int *panel) {
-    if (!h || !panel || h->shown < 0) return false;
+    if (!h || !panel || h->shown == -2) return false;
     *panel = h->shown;
     return true;
+}
+
+bool WinGrabHelpWindow(HHELP h, const char *pngPath) {
+    if (!h || !h->view || !pngPath) return false;
+    return h->view->grab().save(QString::fromLocal8Bit(pngPath), "PNG");
 }

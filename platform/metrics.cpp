@@ -23,3 +23,14 @@ LONG WinQuerySysValue(SYSVALUE sv) {
     }
     return 0;
 }
+
+bool WinQueryWorkArea(RECTL *rcl) {
+    QScreen *s = QGuiApplication::primaryScreen();
+    if (!s || !rcl) return false;
+    // Top-level windows are placed from the primary screen's bottom-left.
+    QRect primary = s->geometry(), a = s->availableVirtualGeometry();
+    LONG bottom = primary.top() + primary.height();
+    *rcl = {a.left() - primary.left(), bottom - (a.top() + a.height()), a.left() - primary.left() + a.width(),
+            bottom - a.top()};
+    return true;
+}

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 #include "kpsys.h"
@@ -13,6 +14,9 @@ std::string KpMapPath(const char *p) {
     std::string s(p);
     for (char &c : s)
         if (c == '\\') c = '/';
+    // "~/" is the user's home folder, as a shell would read it.
+    if ((s == "~" || s.rfind("~/", 0) == 0) && std::getenv("HOME") && *std::getenv("HOME"))
+        s = std::string(std::getenv("HOME")) + s.substr(1);
     // A drive letter names a root in the drive table (C: is the home
     // directory); a letter that names no drive stays as it is.
     std::string root;

@@ -21,6 +21,7 @@
 #include "kpmenu.h"
 #include "shots_display.h"
 #include "shots_input.h"
+#include "shots_settings.h"
 #include "startup.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
@@ -98,6 +99,8 @@ int main(int argc, char **argv) {
             ok = ShotInputWindows(out) && ok;
             CloseAllWindows();
             ok = ShotDisplayWindows(out) && ok;
+            CloseAllWindows();
+            ok = ShotSettingsAndHelp(out) && ok;
             WinPostMsg(hwndClient, WM_CLOSE);
             WinRunMessageLoop();
             rc = ok ? 0 : 1;

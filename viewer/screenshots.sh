@@ -18,7 +18,7 @@ cmake --build "$build" -j2 --target kemos2_shots >/dev/null
 KEM_BUILD_DIR="$build" bash scripts/sample-set.sh
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
-printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=%s\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n[オプション辞書]\nOptionFile1=edict.opt\nOptionName1=EDICT\n' \
+printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=%s\n[ウィンドウ位置]\nWinLeft=0\nWinBottom=0\nWinRight=796\nWinTop=512\n[オプション辞書]\nOptionFile1=edict.opt\nOptionName1=EDICT\n[自動検索]\nAutoSearch=ACTIVATE\nSrchOpenWindow=NEW\n' \
   "$root/out/dic" "${KEM_SHOT_FONT:-14.MINCHO}" > "$run/KEMOS2.INI"
 cp "$root/viewer/KEMOS2.HLP" "$run/"
 mkdir -p "$out"

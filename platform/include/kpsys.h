@@ -41,14 +41,25 @@ bool WinQueryInstance(const char *title);
 // Text clipboard (Shift-JIS). Query returns false when it holds no text.
 bool WinQueryClipbrdText(std::string *sjis);
 bool WinSetClipbrdText(const char *sjis);
+// True when a password manager marked the clipboard's content secret
+// (x-kde-passwordManagerHint = "secret"): such text is never to be kept.
+bool WinQueryClipbrdSecret();
+// The primary selection's text (the clipboard's where the desktop has no
+// primary selection); false when neither holds text or the text is secret.
+bool WinQuerySelectionText(std::string *sjis);
 
 // Help: our own help file, panels introduced by lines ":panel N title".
 struct KPHELP;
 typedef KPHELP *HHELP;
 HHELP WinCreateHelpInstance(const char *helpFile, const char *sjisTitle);
 void WinDestroyHelpInstance(HHELP hhelp);
-bool WinDisplayHelpPanel(HHELP hhelp, int panel);  // panel 0: contents
+// Panel 0 is the contents, HELP_PANEL_INDEX the keyword index; both link
+// to the panels.
+enum : int { HELP_PANEL_INDEX = -1 };
+bool WinDisplayHelpPanel(HHELP hhelp, int panel);
 bool WinQueryHelpPanelShown(HHELP hhelp, int *panel);
+// Saves the help window as a PNG picture (screenshots).
+bool WinGrabHelpWindow(HHELP hhelp, const char *pngPath);
 
 // Input method on or off for a window's text fields.
 bool WinSetImeMode(HWND hwnd, bool on);

@@ -92,6 +92,9 @@ enum : ULONG {
 enum SYSVALUE { SV_CXSIZEBORDER, SV_CYSIZEBORDER, SV_CYTITLEBAR, SV_CYMENU,
                 SV_CXDLGFRAME, SV_CYDLGFRAME, SV_CXSCREEN, SV_CYSCREEN };
 LONG WinQuerySysValue(SYSVALUE sv);
+// The screen area windows may use (all screens, without panels), in the
+// coordinates of top-level windows.
+bool WinQueryWorkArea(RECTL *rcl);
 
 // Start and end of the layer. WinInitialize returns false (after printing
 // why on stderr) when there is no display to show windows on.

@@ -182,3 +182,22 @@ TEST_F(ViewerTest, ApplicationLinkButtonShowsOnlyWithAProgram) {
 }
 
 }  // namespace
+
+// The help file shipped with the viewer has a panel with real text for every
+// help button of the viewer and of the maintenance program.
+TEST_F(ViewerTest, TheShippedHelpHasEveryPanel) {
+    std::string file = std::string(KEM_BINARY_DIR) + "/viewer/KEMOS2.HLP";
+    HHELP h = WinCreateHelpInstance(file.c_str(), "KEM");
+    ASSERT_NE(h, nullptr);
+    for (int panel : {1010, 1040, 1370, 1130, 1080, 40, 80, 90, 100, 3100, 5601, 5602, 5603,
+                      5604, 5605, 5606}) {
+        EXPECT_TRUE(WinDisplayHelpPanel(h, panel)) << panel;
+    }
+    EXPECT_TRUE(WinDisplayHelpPanel(h, HELP_PANEL_INDEX));
+    WinDestroyHelpInstance(h);
+    std::ifstream in(file);
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) lines += line.size() > 0 && line[0] != ':';
+    EXPECT_GT(lines, 100);  // text, not just titles
+}

@@ -4,12 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "auto_search.h"
 #include "dispatcher.h"
 #include "kpdlg.h"
 #include "viewer_state.h"
 #include "window_table.h"
 
-char szLastClip[101];
+char szLastClip[101];  // shared with the automatic search
 
 void CaptureSelection() {
     fAutoPending = 0;

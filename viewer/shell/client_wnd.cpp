@@ -59,37 +59,26 @@ void DictCommand(int cmd) {
     OpenViewerWindow(IDT_KOKUGO + k);
 }
 
-void Paste() {
-    if (WinTbl.iCount == 0) return;
-    WinSendMsg(WinQueryFocus(), EM_PASTE);
-}
-
-void Copy() {
-    if (WinTbl.iCount == 0) return;
-    HWND focus = WinQueryFocus();
-    MRESULT code = WinSendMsg(focus, WM_QUERYDLGCODE);
-    if (code == DLGC_ENTRYFIELD || code == DLGC_MLE) WinSendMsg(focus, EM_COPY);
-    // Copying a whole display window comes with the display windows.
-}
-
 void Command(HWND hwnd, int cmd) {
     if (cmd >= IDM_DICT_FIRST && cmd <= IDM_NEWWIN_LAST) {
         DictCommand(cmd);
         return;
     }
     switch (cmd) {
-    case IDM_PRINT: break;  // printing comes with the clipboard commands
+    case IDM_PRINT: PrintClipboard(); break;
     case IDM_EXIT: WinPostMsg(hwnd, WM_CLOSE); break;
-    case IDM_COPY: Copy(); break;
-    case IDM_PASTE: Paste(); break;
+    case IDM_COPY: CopyCommand(); break;
+    case IDM_PASTE: PasteCommand(); break;
     case IDM_TILE: TileWindows(); break;
     case IDM_CASCADE: CascadeWindows(); break;
     case IDM_CLOSEALL: CloseAllWindows(); break;
     case IDM_SETTINGS: OpenViewerWindow(IDD_ENVSET1); break;
     case IDM_HISTORY: OpenViewerWindow(IDD_HISTORY); break;
     case IDM_HELPINDEX:
-    case IDM_HELPKEYS:
         if (hHelp) WinDisplayHelpPanel(hHelp, 0);
+        break;
+    case IDM_HELPKEYS:
+        if (hHelp) WinDisplayHelpPanel(hHelp, HELP_PANEL_INDEX);
         break;
     case IDM_ABOUT: OpenViewerWindow(IDD_ABOUT); break;
     }

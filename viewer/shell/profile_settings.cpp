@@ -30,6 +30,20 @@ LONG IntInRange(HINI h, const char *key, LONG def, LONG lo, LONG hi) {
     return v < lo || v > hi ? def : v;
 }
 
+// A saved place may lie off the screens in use now (a monitor removed, a
+// smaller resolution): the frame is brought back whole onto the work area.
+void KeepOnScreen(VIEWERPROFILE &p) {
+    RECTL a;
+    if (!WinQueryWorkArea(&a) || a.xRight <= a.xLeft || a.yTop <= a.yBottom) return;
+    LONG cx = a.xRight - a.xLeft, cy = a.yTop - a.yBottom;
+    if (p.lWinRight > cx) p.lWinRight = cx;
+    if (p.lWinTop > cy) p.lWinTop = cy;
+    if (p.lWinLeft < a.xLeft) p.lWinLeft = a.xLeft;
+    if (p.lWinLeft + p.lWinRight > a.xRight) p.lWinLeft = a.xRight - p.lWinRight;
+    if (p.lWinBottom < a.yBottom) p.lWinBottom = a.yBottom;
+    if (p.lWinBottom + p.lWinTop > a.yTop) p.lWinBottom = a.yTop - p.lWinTop;
+}
+
 void CleanOne(char *relay) {
     // "OPTION1" ... "OPTION4"
     if (std::strncmp(relay, "OPTION", 6) != 0 || relay[6] < '1' || relay[6] > '4' ||
@@ -80,6 +94,7 @@ void ReadStartupProfile(HINI h, HWND frame) {
     Prf.lWinRight = IntInRange(h, "WinRight", 796, 1, 32767);
     Prf.lWinTop = IntInRange(h, "WinTop", 512, 1, 32767);
     Prf.lWinStyle = PrfQueryProfileInt(h, APP_WINPOS, "WinStyle", 0);
+    KeepOnScreen(Prf);
     if (frame) {
         ULONG fl = SWP_MOVE | SWP_SIZE | SWP_ACTIVATE | SWP_SHOW;
         fl |= Prf.lWinStyle == 0 ? SWP_RESTORE : Prf.lWinStyle == 1 ? SWP_MINIMIZE : SWP_MAXIMIZE;

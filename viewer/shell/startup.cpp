@@ -14,6 +14,7 @@
 #include "kanwa_conditions.h"
 #include "main_window.h"
 #include "profile_settings.h"
+#include "settings_pages.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
 #include "window_table.h"
@@ -21,6 +22,9 @@
 namespace {
 
 const char kHelpFile[] = "KEMOS2.HLP";
+// The name the maintenance program looks the running viewer up by
+// (maint/kemut/kemcheck.cpp holds the same name).
+const char kInstanceName[] = "KEM for Linux";
 const char kEngineName[] = "KEMDLL.DLL";
 
 bool FileExists(const std::string &path) {
@@ -45,6 +49,8 @@ std::string HelpFilePath() {
     return {};
 }
 
+}  // namespace
+
 // Which dictionaries the open left usable.
 void ApplyAvailability() {
     if (KemFH.hKemdic01 == -1) SrchState.nKokuMode = -1;
@@ -64,46 +70,7 @@ std::string OptionFileOnDisk(const char *name) {
     return found.empty() ? std::string(name) : found.substr(found.rfind('/') + 1);
 }
 
-}  // namespace
-
-bool ViewerStart() {
-    ResetViewerState();
-    InstallDisplayWindows();
-    std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for Linux");
-    std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for Linux");
-    FRAMEDEF def{szTitle, aMainMenu, nMainMenu, aMainAccel, nMainAccel};
-    hwndFrame = WinCreateStdWindow(&def, ClientWndProc, &hwndClient);
-    if (!hwndFrame) return false;
-    hwndToolBar = WinLoadDlg(hwndClient, hwndClient, ToolBarDlgProc, &dlgToolBar);
-    std::string helpPath = HelpFilePath();
-    hHelp = helpPath.empty() ? nullptr : WinCreateHelpInstance(helpPath.c_str(), szHelpTitle);
-
-    // Single instance: this copy's own registration counts as one.
-    if (WinRegisterInstance(szTitle) > 1) {
-        WinMessageBox(HWND_DESKTOP, hwndFrame, "KEMはすでに起動しています。", "KEM", 0,
-                      MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL | MB_MOVEABLE);
-        return false;
-    }
-    ClearWindowTable();
-    std::memset(&SrchState, 0, sizeof SrchState);
-    fCmdReady = 1;
-    ShowAllKanwaRows();
-    InstallInputDialogs();
-
-    if (helpPath.empty()) FileMessage("ヘルプファイルが見つかりません。", kHelpFile, MB_ICONEXCLAMATION);
-    std::string prfPath = ProfilePath();
-    if (!FileExists(prfPath)) {
-        FileMessage("プロファイルが見つかりません。", PRF_FILE, MB_INFORMATION);
-        CreateMissingProfile(prfPath.c_str());
-    }
-    if (!FileExists(szEngineLibrary)) {
-        FileMessage("ＤＬＬファイルが見つかりません。", kEngineName, MB_ICONEXCLAMATION);
-        return false;
-    }
-    SrchState.ListData.iMaxLine = 10;
-
-    HINI hini = PrfOpenProfile(prfPath.c_str());
-    ReadStartupProfile(hini, hwndFrame);
+void OpenDictionarySet(bool applyAlways) {
     std::string optFile[4];
     for (int n = 0; n < 4; ++n) {
         optFile[n] = OptionFileOnDisk(Prf.szOptionFile[n]);
@@ -120,7 +87,49 @@ bool ViewerStart() {
         else
             anOptCheck[n] = -1;
     }
-    if (OpenKemdic(&KemFH, Prf.szPath) == -1) ApplyAvailability();
+    if (OpenKemdic(&KemFH, Prf.szPath) == -1 || applyAlways) ApplyAvailability();
+}
+
+bool ViewerStart() {
+    ResetViewerState();
+    InstallDisplayWindows();
+    std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for Linux");
+    std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for Linux");
+    FRAMEDEF def{szTitle, aMainMenu, nMainMenu, aMainAccel, nMainAccel};
+    hwndFrame = WinCreateStdWindow(&def, ClientWndProc, &hwndClient);
+    if (!hwndFrame) return false;
+    hwndToolBar = WinLoadDlg(hwndClient, hwndClient, ToolBarDlgProc, &dlgToolBar);
+    std::string helpPath = HelpFilePath();
+    hHelp = helpPath.empty() ? nullptr : WinCreateHelpInstance(helpPath.c_str(), szHelpTitle);
+
+    // Single instance: this copy's own registration counts as one.
+    if (WinRegisterInstance(kInstanceName) > 1) {
+        WinMessageBox(HWND_DESKTOP, hwndFrame, "KEMはすでに起動しています。", "KEM", 0,
+                      MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL | MB_MOVEABLE);
+        return false;
+    }
+    ClearWindowTable();
+    std::memset(&SrchState, 0, sizeof SrchState);
+    fCmdReady = 1;
+    ShowAllKanwaRows();
+    InstallInputDialogs();
+    InstallSettingsPages();
+
+    if (helpPath.empty()) FileMessage("ヘルプファイルが見つかりません。", kHelpFile, MB_ICONEXCLAMATION);
+    std::string prfPath = ProfilePath();
+    if (!FileExists(prfPath)) {
+        FileMessage("プロファイルが見つかりません。", PRF_FILE, MB_INFORMATION);
+        CreateMissingProfile(prfPath.c_str());
+    }
+    if (!FileExists(szEngineLibrary)) {
+        FileMessage("ＤＬＬファイルが見つかりません。", kEngineName, MB_ICONEXCLAMATION);
+        return false;
+    }
+    SrchState.ListData.iMaxLine = 10;
+
+    HINI hini = PrfOpenProfile(prfPath.c_str());
+    ReadStartupProfile(hini, hwndFrame);
+    OpenDictionarySet(false);
     ReadRelayProfile(hini);
     PrfCloseProfile(hini);
     ClearHistory();

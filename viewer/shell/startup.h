@@ -2,6 +2,8 @@
 #ifndef KEM_VIEWER_STARTUP_H
 #define KEM_VIEWER_STARTUP_H
 
+#include <string>
+
 // Start-up up to the message loop. False when the program ends without
 // running it (second instance, engine library missing).
 bool ViewerStart();
@@ -10,5 +12,14 @@ bool ViewerStart();
 void ViewerTerminate();
 // Always: destroy the help instance, the tool bar and the main window.
 void ViewerCleanup();
+
+// Which dictionaries the open left usable; says so when none is.
+void ApplyAvailability();
+// An option dictionary's file as it is named on disk (the profile keeps the
+// name upper-cased).
+std::string OptionFileOnDisk(const char *name);
+// Checks the option dictionaries and opens the whole set into KemFH from
+// the profile's values; availability applied on failure, or always.
+void OpenDictionarySet(bool applyAlways);
 
 #endif
