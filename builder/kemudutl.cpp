@@ -1,6 +1,7 @@
 // The builder's own helpers; see kemudutl.h.
 #include "kemudutl.h"
 
+#include "kemvoice.h"
 #include "knjlib.h"
 
 bool is_key_skip(WORD w)
@@ -22,8 +23,17 @@ WORD key_fold(WORD w)
 LONG key_henkan(const char *lpSrc, LONG iLen, char *lpDst)
 {
     LONG iOut = 0;
+    WORD wPrev = 0;
     for (LONG i = 0; i + 1 < iLen; i += 2) {
         WORD w = get_char(lpSrc + i);
+        // A mark the check step left unjoined still voices its kana, so
+        // the key is the one the engine makes of the same text.
+        WORD wJoined = JoinVoicingMark(wPrev, w);
+        wPrev = w;
+        if (wJoined != 0 && iOut >= 2) {
+            put_char(lpDst + iOut - 2, key_fold(wJoined));
+            continue;
+        }
         if (is_key_skip(w))
             continue;
         put_char(lpDst + iOut, key_fold(w));

@@ -30,8 +30,8 @@ bool is_key_skip(WORD w);
 // A character as it counts in sort keys: ヴ as う, katakana as hiragana
 // (ヵ, ヶ kept), Ａ-Ｚ as ａ-ｚ.
 WORD key_fold(WORD w);
-// Reduces iLen bytes of double-byte text to its sort key (symbols and spaces
-// dropped, the rest folded). Writes at most iLen bytes, no NUL; returns the
+// Reduces iLen bytes of double-byte text to its sort key (a separate ゛ ゜
+// joined with its kana, other symbols and spaces dropped, the rest folded). Writes at most iLen bytes, no NUL; returns the
 // number written.
 LONG key_henkan(const char *lpSrc, LONG iLen, char *lpDst);
 // Bytes of the headword at the start of a line: pairs up to the first ＠,

@@ -6,6 +6,7 @@
 #include "kembuilder.h"
 #include "kemmask.h"
 #include "kemudutl.h"
+#include "kemvoice.h"
 #include "knjlib.h"
 
 namespace {
@@ -161,6 +162,14 @@ LONG henkan_shori(const char *lpLine, LONG iLen, char *lpszOut)
             }
             w = static_cast<WORD>(f);
             i++;
+        }
+        // A separate voicing mark joins its kana in the headword, as the
+        // engine joins it in every search word: カ゛ stored unjoined could
+        // never be found.
+        WORD wJoined = !bSep && o >= 2 ? JoinVoicingMark(get_char(lpszOut + o - 2), w) : 0;
+        if (wJoined != 0) {
+            put_char(lpszOut + o - 2, wJoined);
+            continue;
         }
         if (w == KEM_SEP) {
             if (bSep) {

@@ -108,7 +108,13 @@ extern "C" KEMAPI LONG SrchKokuWa(LPJDATA lpJD, LPKEMFHDL lpFH) {
         return -1;
     }
     // The history record follows every loaded entry; a failed notation or
-    // reverse search loaded nothing.
+    // reverse search loaded nothing. A link keeps the headword, so only
+    // the dictionary byte changes; a failed link changes nothing.
+    if (lpJD->nModeFlg == 3) {
+        if (r == 1)
+            lpJD->aHistory[0] = static_cast<BYTE>(lpJD->nDicFlg);
+        return r;
+    }
     bool bFailedNoLoad = r != 1 && (lpJD->nKindFlg != 0 || lpJD->nDirectFlg != 0);
     if (lpJD->nModeFlg != 4 && lpJD->nModeFlg != 5 && !bFailedNoLoad &&
         T16HsSet(lpJD, lpFH) != 1)

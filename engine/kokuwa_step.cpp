@@ -200,8 +200,6 @@ LONG T14Link(LPJDATA lpJD, LPKEMFHDL lpFH) {
 LONG T16HsSet(LPJDATA lpJD, LPKEMFHDL lpFH) {
     BYTE *h = lpJD->aHistory;
     h[0] = static_cast<BYTE>(lpJD->nDicFlg);
-    if (lpJD->nModeFlg == 3)
-        return 1;
     LONG wd, wdh;
     bool bHasei;
     if (T117Locate(lpJD, lpJD->lPresent, &wd, &wdh, &bHasei, lpFH) != 1)

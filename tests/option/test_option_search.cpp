@@ -216,3 +216,28 @@ TEST_F(OptionTest, OpenKemdicOpensAUserAndAPackagedDictionary) {
     EXPECT_EQ(Search(od, 3, "犬"), 1);
     EXPECT_EQ(std::string(od.szMBuf), Sj("いぬ"));
 }
+
+// A headword typed with a separate voicing mark (half-width ｶﾞ or カ゛) is
+// stored joined, so every way the engine is asked for it reaches it.
+TEST_F(OptionTest, SeparateVoicingMarkInAUserHeadword) {
+    BuildUsr("u.usr", {"ｶﾞｯｺｳ＠school", "カ゛ッキ＠instrument", "かっこう＠cuckoo",
+                       "ﾊﾟﾝ＠bread", "ｳﾞｨﾗ＠villa"});
+    Open({"u.usr"});
+    struct Case {
+        const char *word;
+        const char *headword;
+        const char *meaning;
+    };
+    const Case cases[] = {
+        {"ｶﾞｯｺｳ", "ガッコウ", "school"}, {"ガッコウ", "ガッコウ", "school"},
+        {"カ゛ッコウ", "ガッコウ", "school"}, {"がっこう", "ガッコウ", "school"},
+        {"ガッキ", "ガッキ", "instrument"},  {"かっこう", "かっこう", "cuckoo"},
+        {"パン", "パン", "bread"},           {"ヴィラ", "ヴィラ", "villa"},
+    };
+    for (const Case &c : cases) {
+        ODATA od;
+        EXPECT_EQ(Search(od, 1, c.word, 0, 1), 1) << c.word;
+        EXPECT_EQ(std::string(od.szMBuf), Sj(c.headword)) << c.word;
+        EXPECT_EQ(std::string(od.szIBuf), Sj(c.meaning)) << c.word;
+    }
+}
