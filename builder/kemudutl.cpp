@@ -91,6 +91,20 @@ FILE *open_file(const char *lpszName, const char *lpszMode)
     return lpszName == nullptr ? nullptr : fopen(lpszName, lpszMode);
 }
 
+FILE *open_output(const char *lpszName, SAFEFILE **lppSafe)
+{
+    *lppSafe = lpszName == nullptr ? nullptr : SafeOpen(lpszName);
+    return *lppSafe == nullptr ? nullptr : SafeStream(*lppSafe);
+}
+
+bool close_output(SAFEFILE *lpSafe, bool bKeep)
+{
+    if (bKeep)
+        return SafeCommit(lpSafe);
+    SafeAbort(lpSafe);
+    return true;
+}
+
 bool write_bytes(FILE *fp, const void *lpBuf, size_t iCnt)
 {
     return iCnt == 0 || fwrite(lpBuf, 1, iCnt, fp) == iCnt;

@@ -6,6 +6,7 @@
 #include <stdio.h>
 
 #include "kemtypes.h"
+#include "safe_write.h"
 
 // Characters with a role in the texts.
 constexpr WORD KEM_SEP = 0x8197;     // ＠ between headword and meaning
@@ -46,6 +47,12 @@ LONG midasi_len(const char *lpLine, LONG iLen, bool *lpSep);
 LONG read_line(FILE *fp, char *lpBuf, LONG iSize);
 // fopen that takes a missing (null) name as a file that cannot be opened.
 FILE *open_file(const char *lpszName, const char *lpszMode);
+// Starts replacing an output file: the stream to write, or null (missing
+// name, or no room for the new file). The old file stays until close_output.
+FILE *open_output(const char *lpszName, SAFEFILE **lppSafe);
+// Ends an output: with bKeep the new file replaces the old one, otherwise
+// it is dropped and the old one stays. false when keeping it failed.
+bool close_output(SAFEFILE *lpSafe, bool bKeep);
 // true when all iCnt bytes were written.
 bool write_bytes(FILE *fp, const void *lpBuf, size_t iCnt);
 

@@ -51,7 +51,8 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
     FILE *fpIn = open_file(lpszInput, "rb");
     if (fpIn == nullptr)
         return 1;
-    FILE *fpOut = open_file(lpszOutput, "wb");
+    SAFEFILE *sfOut, *sfErr = nullptr;
+    FILE *fpOut = open_output(lpszOutput, &sfOut);
     if (fpOut == nullptr) {
         fclose(fpIn);
         return 2;
@@ -59,7 +60,7 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
     LONG lExist = 0;
     if (kensu_yomi(lpszDic, &lExist) != 0) {
         fclose(fpIn);
-        fclose(fpOut);
+        close_output(sfOut, false);
         return 3;
     }
     if (!bCountDic)
@@ -72,9 +73,9 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
     bool bLimit = false;
     auto fail_at_once = [&](LONG nCode) {
         fclose(fpIn);
-        fclose(fpOut);
+        close_output(sfOut, false);
         if (fpErr != nullptr)
-            fclose(fpErr);
+            close_output(sfErr, false);
         return nCode;
     };
     for (;;) {
@@ -111,7 +112,7 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
             continue;
         }
         if (fpErr == nullptr) {
-            fpErr = open_file(lpszErr, "wb");
+            fpErr = open_output(lpszErr, &sfErr);
             if (fpErr == nullptr) {
                 nResult = 5;
                 break;
@@ -128,10 +129,12 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
         if (nKind == ERR_LIMIT)
             bLimit = true;
     }
+    // Both files are complete unless reading or writing them failed; an
+    // incomplete one is dropped and the old file of that name stays.
     fclose(fpIn);
-    if (fclose(fpOut) != 0 && nResult == 0)
+    if (!close_output(sfOut, nResult != 4 && nResult != 6) && nResult == 0)
         nResult = 6;
-    if (fpErr != nullptr && fclose(fpErr) != 0 && nResult == 0)
+    if (fpErr != nullptr && !close_output(sfErr, nResult != 4) && nResult == 0)
         nResult = 7;
     if (iRejected > 0 && nResult != 5 && nResult != 7)
         return 9;
