@@ -15,10 +15,12 @@ namespace {
 char szLine[CHECK_LINE_MAX];
 char szConv[CHECK_CONV_MAX];
 
+// 0x8280, between Ｚ and ａ, is no character: the engine's search drops it,
+// so a headword holding it could never be found.
 bool IsMidasiLetter(WORD w)
 {
     return ismbchira(w) || ismbckata(w) || (w >= 0x824F && w <= 0x8258) ||
-           (w >= 0x8260 && w <= 0x8279) || (w >= 0x8280 && w <= 0x829A);
+           (w >= 0x8260 && w <= 0x8279) || (w >= 0x8281 && w <= 0x829A);
 }
 
 // Writes a rejected line as read; a piece of an overlong line or a last line

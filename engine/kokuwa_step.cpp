@@ -58,6 +58,8 @@ void ScanWord(const JDATA *lpJD, char *lpszOut) {
 } // namespace
 
 LONG T121PrevCheck(LPJDATA lpJD, LPKEMFHDL lpFH, LONG *lpOutOffset) {
+    if (!PositionOk(lpJD->lPresent))
+        return -1;
     LONG top = CurrentTop(lpJD);
     if (top == -1 || top == lpJD->lPresent)
         return -2;
@@ -89,6 +91,8 @@ LONG T121PrevCheck(LPJDATA lpJD, LPKEMFHDL lpFH, LONG *lpOutOffset) {
 }
 
 LONG T131NextCheck(LPJDATA lpJD, LPKEMFHDL lpFH, LONG *lpOutOffset) {
+    if (!PositionOk(lpJD->lPresent))
+        return -1;
     if (CurrentTop(lpJD) == -1)
         return -2;
     if (lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0) {

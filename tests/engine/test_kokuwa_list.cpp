@@ -247,3 +247,19 @@ TEST(ListKokuWa, PageOfAnEarlierSearchIsRefused) {
     ASSERT_EQ(List(jd, l, -1), 1);
     EXPECT_EQ(List(jd, l, 1), 1);
 }
+
+// The same for the Japanese steps: a position far outside any area is
+// refused before any arithmetic on it.
+TEST(ListKokuWa, HostilePositionsAreRefused) {
+    for (LONG kind : {0, 1})
+        for (LONG dir : {0, 1})
+            for (LONG pos : {LONG{2147483647}, LONG{-2147483647 - 1}})
+                for (LONG mode : {1, 2}) {
+                    JDATA jd = Set().Request(mode, 0, dir, "あ");
+                    jd.nKindFlg = kind;
+                    jd.lPresent = pos;
+                    jd.lTopKoku = 0;
+                    jd.lTopWaei = 0;
+                    EXPECT_LT(Set().Search(jd), 0) << kind << dir << pos << mode;
+                }
+}

@@ -241,3 +241,24 @@ TEST_F(OptionTest, SeparateVoicingMarkInAUserHeadword) {
         EXPECT_EQ(std::string(od.szIBuf), Sj(c.meaning)) << c.word;
     }
 }
+
+// Positions in a request come from the caller: one far outside any area (a
+// damaged or hostile record) is refused, never stepped from.
+TEST_F(OptionTest, HostilePositionsAreRefused) {
+    BuildOpt("p.opt", kPacked);
+    Open({"p.opt"});
+    for (LONG kind : {0, 1})
+        for (LONG dir : {0, 1})
+            for (LONG pos : {LONG{2147483647}, LONG{-2147483647 - 1}, LONG{-4}})
+                for (LONG mode : {1, 2}) {
+                    ODATA od;
+                    std::memset(&od, 0, sizeof od);
+                    od.nOptionNo = 1;
+                    od.nModeFlg = mode;
+                    od.nKindFlg = kind;
+                    od.nDirectFlg = dir;
+                    od.lPresent = pos;
+                    od.lTopPosition = 0;
+                    EXPECT_LT(SrchOption(&od, &fh_), 0) << kind << dir << pos << mode;
+                }
+}

@@ -1,0 +1,122 @@
+// The builder chain on any text: check, sort, build, convert back, merge,
+// and the engine's search of what was built. Every step may refuse bad
+// input with its code; what it accepts must satisfy:
+//   - the sort is a permutation of the checked lines;
+//   - the dictionary converts back to text that rebuilds the identical
+//     dictionary (round trip), holding every sorted line (no loss);
+//   - merging with an empty text changes nothing; merging a text with
+//     itself keeps every line twice;
+//   - every headword is found by the engine's search of the same text, and
+//     its history record replays to the same headword.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fuzz_common.h"
+#include "kemudos2.h"
+#include "kemwsub.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> v;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        v.push_back(text.substr(at, nl - at));
+        at = nl + 1;
+    }
+    return v;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+void Check(bool ok, const char *what) {
+    if (!ok) {
+        fprintf(stderr, "builder oracle failed: %s\n", what);
+        abort();
+    }
+}
+
+std::string P(const char *name) { return kemfuzz::WorkDir() + "/" + name; }
+
+LONG Build(const char *text, const char *dic) {
+    return UserMake(P(text).c_str(), P("no1.@@s").c_str(), P("midasi.@@s").c_str(),
+                    P("imi.@@s").c_str(), P(dic).c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static bool cwd = chdir(kemfuzz::WorkDir().c_str()) == 0; // the sort's work files
+    (void)cwd;
+    kemfuzz::WriteAll(P("in.txt"), std::string(reinterpret_cast<const char *>(data), size));
+    for (const char *f : {"checked", "sorted", "a.usr", "back", "checked2", "sorted2", "b.usr"})
+        unlink(P(f).c_str());
+    LONG r = TextCheck(P("in.txt").c_str(), "", P("checked").c_str(), P("err").c_str());
+    if (r != 0 && r != 9) return 0;
+    const std::string checked = kemfuzz::ReadAll(P("checked"));
+    if (checked.empty()) return 0;
+    Check(TextSort(P("checked").c_str(), P("sorted").c_str()) == 0, "sort of a checked text");
+    const std::string sorted = kemfuzz::ReadAll(P("sorted"));
+    Check(Sorted(Lines(sorted)) == Sorted(Lines(checked)), "sort is a permutation");
+
+    // Merges.
+    kemfuzz::WriteAll(P("empty"), "");
+    Check(TextMerge(P("sorted").c_str(), P("empty").c_str(), P("m1").c_str()) == 0 &&
+              kemfuzz::ReadAll(P("m1")) == sorted, "merge with an empty text");
+    Check(TextMerge(P("empty").c_str(), P("sorted").c_str(), P("m2").c_str()) == 0 &&
+              kemfuzz::ReadAll(P("m2")) == sorted, "merge into an empty text");
+    Check(TextMerge(P("sorted").c_str(), P("sorted").c_str(), P("m3").c_str()) == 0,
+          "merge with itself");
+    std::vector<std::string> twice = Lines(sorted), again = Lines(sorted);
+    twice.insert(twice.end(), again.begin(), again.end());
+    Check(Sorted(Lines(kemfuzz::ReadAll(P("m3")))) == Sorted(twice), "merge keeps every line");
+
+    if (Build("sorted", "a.usr") != 0) return 0;
+    const std::string dic = kemfuzz::ReadAll(P("a.usr"));
+    Check(CheckOption(P("a.usr").c_str()) == 1, "a built dictionary is a user dictionary");
+    Check(TextConv(P("a.usr").c_str(), P("mtxt.@@s").c_str(), P("itxt.@@s").c_str(),
+                   P("back").c_str()) == 0, "conversion back");
+    const std::string back = kemfuzz::ReadAll(P("back"));
+    Check(Sorted(Lines(back)) == Sorted(Lines(sorted)), "no line lost or changed");
+    Check(TextCheck(P("back").c_str(), "", P("checked2").c_str(), P("err2").c_str()) == 0 &&
+              TextSort(P("checked2").c_str(), P("sorted2").c_str()) == 0 &&
+              Build("sorted2", "b.usr") == 0 && kemfuzz::ReadAll(P("b.usr")) == dic,
+          "round trip rebuilds the same dictionary");
+
+    // The engine reaches every headword the builder stored.
+    KEMFHDL fh;
+    std::memset(&fh, 0, sizeof fh);
+    fh.hKemdic01 = fh.hKemdic02 = fh.hDozure04 = fh.hKemdic05 = fh.hKemdic06 = fh.hKemdicKP = -1;
+    for (HFILE &h : fh.hKemOption) h = -1;
+    std::strcpy(fh.szOpt1Name, "a.usr");
+    Check(OpenOption(&fh, P("a.usr").c_str(), 1) == 1, "built dictionary opens");
+    for (const std::string &line : Lines(sorted)) {
+        size_t sep = 0;
+        while (sep + 1 < line.size() && !(line[sep] == '\x81' && line[sep + 1] == '\x97'))
+            sep += 2;
+        std::string head = line.substr(0, sep);
+        ODATA od;
+        std::memset(&od, 0, sizeof od);
+        od.nOptionNo = 1;
+        std::memcpy(od.szSrchBuf, head.data(), std::min(head.size(), sizeof od.szSrchBuf - 1));
+        Check(SrchOption(&od, &fh) == 1, "the search of a stored headword finds it");
+        ODATA replay;
+        std::memset(&replay, 0, sizeof replay);
+        replay.nModeFlg = 3;
+        std::memcpy(replay.aHistory, od.aHistory, sizeof od.aHistory);
+        Check(SrchOption(&replay, &fh) == 1 && std::strcmp(replay.szMBuf, od.szMBuf) == 0,
+              "history replays the same headword");
+    }
+    CloseKemdic(&fh);
+    return 0;
+}
