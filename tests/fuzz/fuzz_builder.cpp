@@ -56,8 +56,6 @@ LONG Build(const char *text, const char *dic) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static bool cwd = chdir(kemfuzz::WorkDir().c_str()) == 0; // the sort's work files
-    (void)cwd;
     kemfuzz::WriteAll(P("in.txt"), std::string(reinterpret_cast<const char *>(data), size));
     for (const char *f : {"checked", "sorted", "a.usr", "back", "checked2", "sorted2", "b.usr"})
         unlink(P(f).c_str());

@@ -32,6 +32,8 @@ struct Dir {
         if (made == nullptr) made = mkdtemp(tmp);
         if (made == nullptr) abort();
         path = made;
+        // The builder's sort writes its work files to the current directory.
+        if (chdir(made) != 0) abort();
     }
     ~Dir() {
         std::error_code ec;
