@@ -6,7 +6,9 @@
 
 bool is_key_skip(WORD w)
 {
-    return w == KEM_SPACE || ismbcsymbol(w);
+    // The engine's search form drops ヵ and ヶ like symbols; a key holding
+    // them could never be reached.
+    return w == KEM_SPACE || w == 0x8395 || w == 0x8396 || ismbcsymbol(w);
 }
 
 WORD key_fold(WORD w)

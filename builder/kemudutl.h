@@ -26,7 +26,8 @@ inline void put_char(char *p, WORD w)
     p[1] = static_cast<char>(w & 0xFF);
 }
 
-// Symbols and the full-width space: not part of a sort key or key character.
+// Symbols, the full-width space, ヵ and ヶ: not part of a sort key or key
+// character (the engine's search form drops them too).
 bool is_key_skip(WORD w);
 // A character as it counts in sort keys: ヴ as う, katakana as hiragana
 // (ヵ, ヶ kept), Ａ-Ｚ as ａ-ｚ.

@@ -229,7 +229,7 @@ LONG midasi_kensa(const char *lpszLine, LONG *lpImi)
         bool bLetter = IsMidasiLetter(w);
         if (!bLetter && !ismbcsymbol(w) && w != KEM_SPACE)
             return ERR_MIDASI_CHAR;
-        if (bLetter)
+        if (bLetter && !is_key_skip(w))
             bKigouOnly = false;
         if (++iChars > MIDASI_CHARS_MAX)
             return ERR_MIDASI_LONG;

@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NoMeaning", Sj("あ＠\n"), "", 10},
         LineCase{"OnlyMarksMeaning", Sj("あ＠｜｜\n"), "", 10},
         LineCase{"SymbolsOnly", Sj("・・＠x\n"), "", 11},
-        LineCase{"SpaceOnly", " @x\n", "", 11}),
+        LineCase{"SpaceOnly", " @x\n", "", 11},
+        // ヵ and ヶ count for no key: the engine's search drops them.
+        LineCase{"SmallKaKeOnly", Sj("ヵヶ＠x\n"), "", 11}),
     [](const ::testing::TestParamInfo<LineCase> &i) {
         return std::string(i.param.lpName);
     });

@@ -19,6 +19,7 @@
 #include "fuzz_common.h"
 #include "kemudos2.h"
 #include "kemwsub.h"
+#include "t6option.h"
 
 namespace {
 
@@ -108,6 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         od.nOptionNo = 1;
         std::memcpy(od.szSrchBuf, head.data(), std::min(head.size(), sizeof od.szSrchBuf - 1));
         Check(SrchOption(&od, &fh) == 1, "the search of a stored headword finds it");
+        // It lands on an entry with the same key, not merely on one that
+        // begins like it. (A search drops a part in （ ） as optional, so
+        // such headwords are only required to be found.)
+        bool bParen = false;
+        for (size_t i = 0; i + 1 < head.size(); i += 2)
+            bParen = bParen || (head[i] == '\x81' && head[i + 1] == '\x69');
+        char want[sizeof od.szSrchBuf + 2] = {}, got[sizeof od.szMBuf + 2] = {};
+        std::memcpy(want, head.data(), std::min(head.size(), sizeof od.szSrchBuf - 1));
+        std::memcpy(got, od.szMBuf, sizeof od.szMBuf);
+        T611KigoCut(want, 1);
+        T611KigoCut(got, 1);
+        Check(bParen || std::strcmp(want, got) == 0, "the search lands on the stored headword");
         ODATA replay;
         std::memset(&replay, 0, sizeof replay);
         replay.nModeFlg = 3;

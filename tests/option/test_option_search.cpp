@@ -262,3 +262,16 @@ TEST_F(OptionTest, HostilePositionsAreRefused) {
                     EXPECT_LT(SrchOption(&od, &fh_), 0) << kind << dir << pos << mode;
                 }
 }
+
+// ヵ and ヶ are no part of a search form: a headword holding them is stored
+// under the key the engine searches for (ヶあ with あ), and one made of
+// nothing else is refused by the check.
+TEST_F(OptionTest, SmallKaAndKeAreNoPartOfTheKey) {
+    BuildUsr("u.usr", {"ヶあい＠x", "い＠y"});
+    Open({"u.usr"});
+    ODATA od;
+    ASSERT_EQ(Search(od, 1, "ヶあい", 0, 1), 1);
+    EXPECT_EQ(std::string(od.szMBuf), Sj("ヶあい"));
+    ASSERT_EQ(Search(od, 1, "あい", 0, 1), 1);
+    EXPECT_EQ(std::string(od.szMBuf), Sj("ヶあい"));
+}
