@@ -9,4 +9,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config \
   googletest libgtest-dev libbenchmark-dev libsqlite3-dev \
   qt6-base-dev libgl-dev fonts-ipafont fonts-noto-cjk \
-  edict kanjidic >/dev/null
+  edict kanjidic \
+  clang libclang-rt-dev llvm >/dev/null

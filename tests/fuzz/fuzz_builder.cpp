@@ -40,13 +40,6 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
     return v;
 }
 
-void Check(bool ok, const char *what) {
-    if (!ok) {
-        fprintf(stderr, "builder oracle failed: %s\n", what);
-        abort();
-    }
-}
-
 std::string P(const char *name) { return kemfuzz::WorkDir() + "/" + name; }
 
 LONG Build(const char *text, const char *dic) {
@@ -64,30 +57,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (r != 0 && r != 9) return 0;
     const std::string checked = kemfuzz::ReadAll(P("checked"));
     if (checked.empty()) return 0;
-    Check(TextSort(P("checked").c_str(), P("sorted").c_str()) == 0, "sort of a checked text");
+    kemfuzz::Check(TextSort(P("checked").c_str(), P("sorted").c_str()) == 0, "sort of a checked text");
     const std::string sorted = kemfuzz::ReadAll(P("sorted"));
-    Check(Sorted(Lines(sorted)) == Sorted(Lines(checked)), "sort is a permutation");
+    kemfuzz::Check(Sorted(Lines(sorted)) == Sorted(Lines(checked)), "sort is a permutation");
 
     // Merges.
     kemfuzz::WriteAll(P("empty"), "");
-    Check(TextMerge(P("sorted").c_str(), P("empty").c_str(), P("m1").c_str()) == 0 &&
+    kemfuzz::Check(TextMerge(P("sorted").c_str(), P("empty").c_str(), P("m1").c_str()) == 0 &&
               kemfuzz::ReadAll(P("m1")) == sorted, "merge with an empty text");
-    Check(TextMerge(P("empty").c_str(), P("sorted").c_str(), P("m2").c_str()) == 0 &&
+    kemfuzz::Check(TextMerge(P("empty").c_str(), P("sorted").c_str(), P("m2").c_str()) == 0 &&
               kemfuzz::ReadAll(P("m2")) == sorted, "merge into an empty text");
-    Check(TextMerge(P("sorted").c_str(), P("sorted").c_str(), P("m3").c_str()) == 0,
+    kemfuzz::Check(TextMerge(P("sorted").c_str(), P("sorted").c_str(), P("m3").c_str()) == 0,
           "merge with itself");
     std::vector<std::string> twice = Lines(sorted), again = Lines(sorted);
     twice.insert(twice.end(), again.begin(), again.end());
-    Check(Sorted(Lines(kemfuzz::ReadAll(P("m3")))) == Sorted(twice), "merge keeps every line");
+    kemfuzz::Check(Sorted(Lines(kemfuzz::ReadAll(P("m3")))) == Sorted(twice), "merge keeps every line");
 
     if (Build("sorted", "a.usr") != 0) return 0;
     const std::string dic = kemfuzz::ReadAll(P("a.usr"));
-    Check(CheckOption(P("a.usr").c_str()) == 1, "a built dictionary is a user dictionary");
-    Check(TextConv(P("a.usr").c_str(), P("mtxt.@@s").c_str(), P("itxt.@@s").c_str(),
+    kemfuzz::Check(CheckOption(P("a.usr").c_str()) == 1, "a built dictionary is a user dictionary");
+    kemfuzz::Check(TextConv(P("a.usr").c_str(), P("mtxt.@@s").c_str(), P("itxt.@@s").c_str(),
                    P("back").c_str()) == 0, "conversion back");
     const std::string back = kemfuzz::ReadAll(P("back"));
-    Check(Sorted(Lines(back)) == Sorted(Lines(sorted)), "no line lost or changed");
-    Check(TextCheck(P("back").c_str(), "", P("checked2").c_str(), P("err2").c_str()) == 0 &&
+    kemfuzz::Check(Sorted(Lines(back)) == Sorted(Lines(sorted)), "no line lost or changed");
+    kemfuzz::Check(TextCheck(P("back").c_str(), "", P("checked2").c_str(), P("err2").c_str()) == 0 &&
               TextSort(P("checked2").c_str(), P("sorted2").c_str()) == 0 &&
               Build("sorted2", "b.usr") == 0 && kemfuzz::ReadAll(P("b.usr")) == dic,
           "round trip rebuilds the same dictionary");
@@ -98,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fh.hKemdic01 = fh.hKemdic02 = fh.hDozure04 = fh.hKemdic05 = fh.hKemdic06 = fh.hKemdicKP = -1;
     for (HFILE &h : fh.hKemOption) h = -1;
     std::strcpy(fh.szOpt1Name, "a.usr");
-    Check(OpenOption(&fh, P("a.usr").c_str(), 1) == 1, "built dictionary opens");
+    kemfuzz::Check(OpenOption(&fh, P("a.usr").c_str(), 1) == 1, "built dictionary opens");
     for (const std::string &line : Lines(sorted)) {
         size_t sep = 0;
         while (sep + 1 < line.size() && !(line[sep] == '\x81' && line[sep + 1] == '\x97'))
@@ -108,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::memset(&od, 0, sizeof od);
         od.nOptionNo = 1;
         std::memcpy(od.szSrchBuf, head.data(), std::min(head.size(), sizeof od.szSrchBuf - 1));
-        Check(SrchOption(&od, &fh) == 1, "the search of a stored headword finds it");
+        kemfuzz::Check(SrchOption(&od, &fh) == 1, "the search of a stored headword finds it");
         // It lands on an entry with the same key, not merely on one that
         // begins like it. (A search drops a part in （ ） as optional, so
         // such headwords are only required to be found.)
@@ -120,12 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::memcpy(got, od.szMBuf, sizeof od.szMBuf);
         T611KigoCut(want, 1);
         T611KigoCut(got, 1);
-        Check(bParen || std::strcmp(want, got) == 0, "the search lands on the stored headword");
+        kemfuzz::Check(bParen || std::strcmp(want, got) == 0, "the search lands on the stored headword");
         ODATA replay;
         std::memset(&replay, 0, sizeof replay);
         replay.nModeFlg = 3;
         std::memcpy(replay.aHistory, od.aHistory, sizeof od.aHistory);
-        Check(SrchOption(&replay, &fh) == 1 && std::strcmp(replay.szMBuf, od.szMBuf) == 0,
+        kemfuzz::Check(SrchOption(&replay, &fh) == 1 && std::strcmp(replay.szMBuf, od.szMBuf) == 0,
               "history replays the same headword");
     }
     CloseKemdic(&fh);

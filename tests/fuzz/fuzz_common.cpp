@@ -77,6 +77,33 @@ void Put(Req &req, const std::string &word) {
 
 } // namespace
 
+KEMFHDL *FullSet() {
+    struct Set {
+        KEMFHDL fh;
+        Set() {
+            std::string dir = WorkDir() + "/set";
+            std::filesystem::create_directories(dir);
+            if (!WriteBaseSet(dir) || !WriteUserDic(dir + "/user.usr") ||
+                !WritePackedDic(dir + "/pack.opt"))
+                abort();
+            std::memset(&fh, 0, sizeof fh);
+            std::strcpy(fh.szOpt1Name, "user.usr");
+            std::strcpy(fh.szOpt3Name, "pack.opt");
+            if (OpenKemdic(&fh, dir.c_str()) != 1) abort();
+        }
+        ~Set() { CloseKemdic(&fh); }
+    };
+    static Set set;
+    return &set.fh;
+}
+
+void Check(bool ok, const char *what) {
+    if (!ok) {
+        fprintf(stderr, "oracle failed: %s\n", what);
+        abort();
+    }
+}
+
 const std::string &WorkDir() {
     static Dir dir;
     return dir.path;

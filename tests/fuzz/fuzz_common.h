@@ -50,6 +50,13 @@ bool WriteBaseSet(const std::string &dir);
 bool WriteUserDic(const std::string &path);
 bool WritePackedDic(const std::string &path);
 
+// The whole set opened once for the process, with the user dictionary in
+// option slot 1 and the packaged one in slot 3.
+KEMFHDL *FullSet();
+
+// Ends the process with a message when an oracle does not hold.
+void Check(bool ok, const char *what);
+
 std::string ReadAll(const std::string &path);
 void WriteAll(const std::string &path, const std::string &data);
 

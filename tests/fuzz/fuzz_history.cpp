@@ -1,6 +1,7 @@
 // A history file replayed as the viewer replays it: 256-byte records, each
 // handed to the export its first byte names, on an intact set with option
-// dictionaries open. A record the engine cannot replay must be refused.
+// dictionaries open (slots 1 and 3). A record the engine cannot replay must
+// be refused.
 #include <stdlib.h>
 
 #include <cstring>
@@ -9,32 +10,11 @@
 
 #include "fuzz_common.h"
 
-namespace {
-
-struct Base {
-    KEMFHDL fh;
-    Base() {
-        std::string dir = kemfuzz::WorkDir() + "/set";
-        std::filesystem::create_directories(dir);
-        if (!kemfuzz::WriteBaseSet(dir) || !kemfuzz::WriteUserDic(dir + "/user.usr") ||
-            !kemfuzz::WritePackedDic(dir + "/pack.opt"))
-            abort();
-        std::memset(&fh, 0, sizeof fh);
-        std::strcpy(fh.szOpt1Name, "user.usr");
-        std::strcpy(fh.szOpt2Name, "pack.opt");
-        if (OpenKemdic(&fh, dir.c_str()) != 1) abort();
-    }
-    ~Base() { CloseKemdic(&fh); }
-};
-
-} // namespace
-
 // Seed: a history file of real records, one of each kind.
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     const char *outDir = getenv("KEM_FUZZ_SEEDS");
     if (outDir == nullptr) return 0;
-    Base base;
-    KEMFHDL *fh = &base.fh;
+    KEMFHDL *fh = kemfuzz::FullSet();
     std::string file;
     auto put = [&](const BYTE *h) { file.append(reinterpret_cast<const char *>(h), 256); };
     for (LONG dic : {0, 1}) {
@@ -65,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     jk.nJoken1 = 5;
     SrchKanwa(&kd, &jk, fh);
     put(kd.aHistory);
-    for (LONG n : {1, 2}) {
+    for (LONG n : {1, 3}) {
         ODATA od;
         std::memset(&od, 0, sizeof od);
         od.nOptionNo = n;
@@ -79,8 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static Base base;
-    KEMFHDL *fh = &base.fh;
+    KEMFHDL *fh = kemfuzz::FullSet();
     // As many whole or partial records as the file holds, at most 50; a
     // short last record keeps zeros where the file ended.
     for (size_t at = 0, n = 0; at < size && n < 50; at += 256, ++n) {

@@ -42,13 +42,6 @@ std::vector<std::string> Lines(const std::string &text) {
     return v;
 }
 
-void Check(bool ok, const char *what) {
-    if (!ok) {
-        fprintf(stderr, "profile oracle failed: %s\n", what);
-        abort();
-    }
-}
-
 // "辞書位置", "ヒストリ", "オプション辞書" in Shift-JIS, and ASCII names.
 const char *const kApps[] = {"\x8E\xAB\x8F\x91\x88\xCA\x92\x75", "\x83\x71\x83\x58\x83\x67\x83\x8A",
                              "\x83\x49\x83\x76\x83\x56\x83\x87\x83\x93\x8E\xAB\x8F\x91", "a"};
@@ -77,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const bool written = PrfWriteProfileString(h, kApps[pick], kKeys[pick], value.c_str());
     PrfCloseProfile(h);
     if (!written) {
-        Check(kemfuzz::ReadAll(path) == before, "a refused write leaves the file");
+        kemfuzz::Check(kemfuzz::ReadAll(path) == before, "a refused write leaves the file");
         return 0;
     }
     // The new file is the old one with one line changed, or with one or two
@@ -92,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         size_t d = b.size() - a.size();
         ok = b.size() > a.size() && d <= 2 && std::equal(a.begin() + k, a.end(), b.begin() + k + d);
     }
-    Check(ok, "a write keeps every other line");
+    kemfuzz::Check(ok, "a write keeps every other line");
     h = PrfOpenProfile(path.c_str());
     PrfQueryProfileString(h, kApps[pick], kKeys[pick], "<none>", buf, sizeof buf);
     PrfCloseProfile(h);
-    Check(std::string(buf) == value, "what was written reads back");
+    kemfuzz::Check(std::string(buf) == value, "what was written reads back");
     return 0;
 }

@@ -12,22 +12,6 @@
 
 namespace {
 
-struct Base {
-    KEMFHDL fh;
-    Base() {
-        std::string dir = kemfuzz::WorkDir() + "/set";
-        std::filesystem::create_directories(dir);
-        if (!kemfuzz::WriteBaseSet(dir) || !kemfuzz::WriteUserDic(dir + "/user.usr") ||
-            !kemfuzz::WritePackedDic(dir + "/pack.opt"))
-            abort();
-        std::memset(&fh, 0, sizeof fh);
-        std::strcpy(fh.szOpt1Name, "user.usr");
-        std::strcpy(fh.szOpt3Name, "pack.opt");
-        if (OpenKemdic(&fh, dir.c_str()) != 1) abort();
-    }
-    ~Base() { CloseKemdic(&fh); }
-};
-
 template <typename T>
 void Fill(T &rec, kemfuzz::Reader &r) {
     std::memset(&rec, 0, sizeof rec);
@@ -35,20 +19,19 @@ void Fill(T &rec, kemfuzz::Reader &r) {
     std::memcpy(&rec, b.data(), b.size());
 }
 
-} // namespace
-
 template <typename T>
 std::string Bytes(const T &rec) {
     return std::string(reinterpret_cast<const char *>(&rec), sizeof rec);
 }
+
+} // namespace
 
 // Seeds: the records of real searches, steps and list pages, as the viewer
 // holds them between calls.
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     const char *outDir = getenv("KEM_FUZZ_SEEDS");
     if (outDir == nullptr) return 0;
-    Base base;
-    KEMFHDL *fh = &base.fh;
+    KEMFHDL *fh = kemfuzz::FullSet();
     const std::string out = outDir;
     auto seed = [&](const char *name, char op, const std::string &bytes) {
         kemfuzz::WriteAll(out + "/" + name, std::string(1, op) + bytes);
@@ -110,8 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static Base base;
-    KEMFHDL *fh = &base.fh;
+    KEMFHDL *fh = kemfuzz::FullSet();
     kemfuzz::Reader r{data, size};
     LISTDATA l;
     switch (r.Byte() % 11) {

@@ -5,9 +5,10 @@
 # A finding stops the run with the target's status; its input is left in
 # WORK_DIR/findings.
 set -euo pipefail
-build=$1
+# Absolute paths: the targets work in a directory of their own.
+build=$(realpath "$1")
 seconds=$2
-work=${3:-$(mktemp -d)}
+work=$(realpath -m "${3:-$(mktemp -d)}")
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work/findings"
 for target in fuzz_dicfile fuzz_option fuzz_requests fuzz_history fuzz_builder fuzz_profile; do
