@@ -213,8 +213,12 @@ bool SafeCommit(SAFEFILE *s)
     bool bOk = fflush(s->fp) == 0 && !s->bFailed && !ferror(s->fp);
     fclose(s->fp);
     s->fp = nullptr;
+    // The permissions are a courtesy: a file system that keeps none (FAT)
+    // must not make the write fail.
     if (bOk)
-        bOk = !Fails(Step()) && fchmod(s->fd, ModeFor(s->sPath)) == 0 && fsync(s->fd) == 0;
+        (void)fchmod(s->fd, ModeFor(s->sPath));
+    if (bOk)
+        bOk = !Fails(Step()) && fsync(s->fd) == 0;
     if (bOk) {
         bOk = !Fails(Step());
         int r = close(s->fd);
