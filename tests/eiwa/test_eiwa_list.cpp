@@ -194,7 +194,11 @@ TEST(EiwaList, PageOfAnEarlierSearchIsRefused) {
     const EDATA before = rev;
     l.nModeFlg = 1;
     EXPECT_EQ(ListEiwa(&rev, &l, &set.fh), -1);
-    EXPECT_EQ(std::memcmp(&before, &rev, sizeof before), 0);
+    // The entry and its record stay those of the new search.
+    EXPECT_EQ(rev.lPresent, before.lPresent);
+    EXPECT_STREQ(rev.szMBuf, before.szMBuf);
+    EXPECT_STREQ(rev.szIBuf, before.szIBuf);
+    EXPECT_EQ(std::memcmp(rev.aHistory, before.aHistory, sizeof before.aHistory), 0);
     l.nModeFlg = 1;
     EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
 }

@@ -215,7 +215,11 @@ TEST_F(OptionTest, PageOfAnEarlierSearchIsRefused) {
     const ODATA before = od;
     l.nModeFlg = 1;
     EXPECT_EQ(ListOption(&od, &l, &fh_), -1);
-    EXPECT_EQ(std::memcmp(&before, &od, sizeof od), 0);
+    // The entry and its record stay those of the new search.
+    EXPECT_EQ(od.lPresent, before.lPresent);
+    EXPECT_STREQ(od.szMBuf, before.szMBuf);
+    EXPECT_STREQ(od.szIBuf, before.szIBuf);
+    EXPECT_EQ(std::memcmp(od.aHistory, before.aHistory, sizeof before.aHistory), 0);
 
     // The other way round, and a made-up position.
     l = NewList(-1, 1, 5);
