@@ -39,7 +39,7 @@ struct Line {
     std::string app;    // Section, Entry: Shift-JIS
     std::string key;    // Entry
     std::string value;  // Entry
-    std::string raw;    // the line as read, without its line end
+    std::string raw;    // the line as read, without its LF (a CR before it stays)
     Encoding enc;       // of raw
     bool changed;       // set by a write: written from app, key and value
 };
@@ -77,6 +77,11 @@ Encoding Decode(const std::string &raw, std::string *sjis) {
         return Encoding::Sjis;
     }
     return Encoding::Unknown;
+}
+
+// A line's text without the CR of a CR LF ending.
+std::string WithoutCr(const std::string &raw) {
+    return !raw.empty() && raw.back() == '\r' ? raw.substr(0, raw.size() - 1) : raw;
 }
 
 // Values stay on one line of the file.
@@ -135,8 +140,11 @@ bool KPPROFILE::Save() const {
         if (l.changed) {
             out = l.kind == Line::Section ? "[" + ToUtf8(l.app) + "]"
                                           : ToUtf8(l.key) + "=" + ToUtf8(l.value);
-        } else if (oldSjis && l.enc == Encoding::Sjis) {
-            out = ToUtf8(l.raw);
+        } else if (oldSjis && l.enc != Encoding::Unknown &&
+                   WithoutCr(WithoutCr(l.raw)) == WithoutCr(l.raw)) {
+            // Moving to UTF-8 text with LF line ends (a line whose text ends
+            // in a CR of its own stays as it is: LF alone would lose it).
+            out = ToUtf8(WithoutCr(l.raw));
         }
         text += out + "\n";
     }
@@ -158,9 +166,8 @@ HINI PrfOpenProfile(const char *path) {
         size_t nl = data.find('\n', pos);
         std::string raw = data.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
         pos = nl == std::string::npos ? data.size() : nl + 1;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         std::string line;
-        Encoding enc = Decode(raw, &line);
+        Encoding enc = Decode(WithoutCr(raw), &line);
         anyUtf8 = anyUtf8 || enc == Encoding::Utf8;
         anySjis = anySjis || enc == Encoding::Sjis;
         Line l{Line::Other, {}, {}, {}, raw, enc, false};
@@ -168,7 +175,7 @@ HINI PrfOpenProfile(const char *path) {
         if (enc == Encoding::Unknown) {
             // A line that looks like a section header still ends the one
             // before it, so that its keys are not taken for those.
-            std::string r = Trim(raw);
+            std::string r = Trim(WithoutCr(raw));
             if (r.size() >= 2 && r.front() == '[' && r.back() == ']') appKnown = false;
         } else if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
             app = t.substr(1, t.size() - 2);

@@ -250,3 +250,17 @@ TEST_F(ProfileTest, EveryInjectedFaultKeepsThePreviousProfile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Unchanged lines keep their line ends, a stray CR included, so that only
+// the line written differs (found by fuzzing: one CR of "\r\r\n" was lost).
+TEST_F(ProfileTest, UnchangedLinesKeepTheirLineEnds) {
+    WriteFile("[a]\r\nk=v\r\nodd=x\r\r\n");
+    HINI h = PrfOpenProfile(path.c_str());
+    ASSERT_TRUE(PrfWriteProfileString(h, "a", "k", "w"));
+    PrfCloseProfile(h);
+    EXPECT_EQ(ReadFile(), "[a]\r\nk=w\nodd=x\r\r\n");
+}
+
+}  // namespace
