@@ -23,18 +23,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> v;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t nl = text.find('\n', at);
-        if (nl == std::string::npos) nl = text.size();
-        v.push_back(text.substr(at, nl - at));
-        at = nl + 1;
-    }
-    return v;
-}
-
 std::vector<std::string> Sorted(std::vector<std::string> v) {
     std::sort(v.begin(), v.end());
     return v;
@@ -59,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (checked.empty()) return 0;
     kemfuzz::Check(TextSort(P("checked").c_str(), P("sorted").c_str()) == 0, "sort of a checked text");
     const std::string sorted = kemfuzz::ReadAll(P("sorted"));
-    kemfuzz::Check(Sorted(Lines(sorted)) == Sorted(Lines(checked)), "sort is a permutation");
+    kemfuzz::Check(Sorted(kemfuzz::SplitLines(sorted)) == Sorted(kemfuzz::SplitLines(checked)), "sort is a permutation");
 
     // Merges.
     kemfuzz::WriteAll(P("empty"), "");
@@ -69,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
               kemfuzz::ReadAll(P("m2")) == sorted, "merge into an empty text");
     kemfuzz::Check(TextMerge(P("sorted").c_str(), P("sorted").c_str(), P("m3").c_str()) == 0,
           "merge with itself");
-    std::vector<std::string> twice = Lines(sorted), again = Lines(sorted);
+    std::vector<std::string> twice = kemfuzz::SplitLines(sorted), again = kemfuzz::SplitLines(sorted);
     twice.insert(twice.end(), again.begin(), again.end());
-    kemfuzz::Check(Sorted(Lines(kemfuzz::ReadAll(P("m3")))) == Sorted(twice), "merge keeps every line");
+    kemfuzz::Check(Sorted(kemfuzz::SplitLines(kemfuzz::ReadAll(P("m3")))) == Sorted(twice), "merge keeps every line");
 
     if (Build("sorted", "a.usr") != 0) return 0;
     const std::string dic = kemfuzz::ReadAll(P("a.usr"));
@@ -79,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     kemfuzz::Check(TextConv(P("a.usr").c_str(), P("mtxt.@@s").c_str(), P("itxt.@@s").c_str(),
                    P("back").c_str()) == 0, "conversion back");
     const std::string back = kemfuzz::ReadAll(P("back"));
-    kemfuzz::Check(Sorted(Lines(back)) == Sorted(Lines(sorted)), "no line lost or changed");
+    kemfuzz::Check(Sorted(kemfuzz::SplitLines(back)) == Sorted(kemfuzz::SplitLines(sorted)), "no line lost or changed");
     kemfuzz::Check(TextCheck(P("back").c_str(), "", P("checked2").c_str(), P("err2").c_str()) == 0 &&
               TextSort(P("checked2").c_str(), P("sorted2").c_str()) == 0 &&
               Build("sorted2", "b.usr") == 0 && kemfuzz::ReadAll(P("b.usr")) == dic,
@@ -92,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (HFILE &h : fh.hKemOption) h = -1;
     std::strcpy(fh.szOpt1Name, "a.usr");
     kemfuzz::Check(OpenOption(&fh, P("a.usr").c_str(), 1) == 1, "built dictionary opens");
-    for (const std::string &line : Lines(sorted)) {
+    for (const std::string &line : kemfuzz::SplitLines(sorted)) {
         size_t sep = 0;
         while (sep + 1 < line.size() && !(line[sep] == '\x81' && line[sep + 1] == '\x97'))
             sep += 2;

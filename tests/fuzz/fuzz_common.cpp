@@ -109,6 +109,18 @@ const std::string &WorkDir() {
     return dir.path;
 }
 
+std::vector<std::string> SplitLines(const std::string &text) {
+    std::vector<std::string> v;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        v.push_back(text.substr(at, nl - at));
+        at = nl + 1;
+    }
+    return v;
+}
+
 std::string ReadAll(const std::string &path) {
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});

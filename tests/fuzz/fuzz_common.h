@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 #include "kemdll.h"
 
@@ -56,6 +57,9 @@ KEMFHDL *FullSet();
 
 // Ends the process with a message when an oracle does not hold.
 void Check(bool ok, const char *what);
+
+// The lines of a text, without their LFs (a last line without one too).
+std::vector<std::string> SplitLines(const std::string &text);
 
 std::string ReadAll(const std::string &path);
 void WriteAll(const std::string &path, const std::string &data);

@@ -29,15 +29,10 @@ std::string AsText(const std::string &line) {
 }
 
 std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> v;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t nl = text.find('\n', at);
-        if (nl == std::string::npos) nl = text.size();
-        std::string l = text.substr(at, nl - at);
+    std::vector<std::string> v = kemfuzz::SplitLines(text);
+    for (std::string &l : v) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(AsText(l));
-        at = nl + 1;
+        l = AsText(l);
     }
     return v;
 }
