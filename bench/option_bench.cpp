@@ -40,7 +40,7 @@ struct OptBench {
         od.nOptionNo = 1;
         LONG at = 0;
         char head[kOptMaxHead + 2];
-        for (LONG i = 0; at != kOptNone; ++i) {
+        for (LONG i = 0; at != kNoOffset; ++i) {
             OREC rec;
             if (OptReadRec(fh.nOJMHdl[0], at, &rec, head, &fh) != 1)
                 return;

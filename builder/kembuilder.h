@@ -6,6 +6,7 @@
 #include <stdio.h>
 
 #include "kemtypes.h"
+#include "opt_layout.h"
 #include "kemudos2.h"
 
 // ---- Text check --------------------------------------------------------
@@ -69,11 +70,12 @@ constexpr LONG MIDASI_BYTES_MAX = 100;
 constexpr LONG IMI_BYTES_MAX = 650;
 constexpr LONG OJ1_ENTRIES = 8 * 94;
 constexpr LONG OJ1_SIZE = OJ1_ENTRIES * 3;
-constexpr LONG DIC_ID_SIZE = 40;
-constexpr LONG DIC_HEADER_SIZE = 128;
-constexpr LONG DIC_SIZES_OFFSET = 168;
-constexpr LONG DIC_AREAS_OFFSET = 180;
-constexpr LONG DIC_COUNT_OFFSET = 84;
+// Where the user dictionary's parts lie (opt_layout.h describes the file).
+constexpr LONG DIC_ID_SIZE = kOptIdSize;
+constexpr LONG DIC_HEADER_SIZE = kOptHeaderSize;
+constexpr LONG DIC_SIZES_OFFSET = kOptSizesOffset;
+constexpr LONG DIC_AREAS_OFFSET = kOptUserFirstArea;
+constexpr LONG DIC_COUNT_OFFSET = kOptCountOffset;
 
 // Copies the field starting at iPos (two bytes at a time) up to the
 // separator (bToSep) or the line end. Returns the position after the

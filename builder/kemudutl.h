@@ -5,6 +5,7 @@
 
 #include <stdio.h>
 
+#include "dic_format.h"
 #include "kemtypes.h"
 #include "safe_write.h"
 
@@ -12,7 +13,6 @@
 constexpr WORD KEM_SEP = 0x8197;     // ＠ between headword and meaning
 constexpr WORD KEM_KAIGYOU = 0x8162; // ｜ line-break mark of meanings
 constexpr WORD KEM_SPACE = 0x8140;   // full-width space
-constexpr LONG KEM_NO_OFFSET = 0xFFFFFF; // "none" in a 3-byte offset
 
 inline WORD get_char(const char *p)
 {
@@ -66,7 +66,7 @@ inline void put_be3(BYTE *p, LONG l)
 
 inline LONG get_be3(const BYTE *p)
 {
-    return (p[0] << 16) | (p[1] << 8) | p[2];
+    return GetBE(p, 3);
 }
 
 #endif

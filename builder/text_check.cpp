@@ -266,17 +266,13 @@ LONG kensu_yomi(LPCSTR lpszDic, LONG *lpCount)
         return 0;
     // Only a user dictionary's header gives a count; four arbitrary bytes of
     // some other file would let the limit be passed or reject every line.
-    BYTE h[48];
-    bool bOk = fseek(fp, DIC_ID_SIZE, SEEK_SET) == 0 &&
+    BYTE h[kOptHdrCount + 4];
+    bool bOk = fseek(fp, kOptHeaderOffset, SEEK_SET) == 0 &&
                fread(h, 1, sizeof h, fp) == sizeof h;
     fclose(fp);
-    if (!bOk || h[38] != KEM_DATA_MASK || h[39] != 0xFF || h[40] != 0xFF ||
-        h[41] != 0x01 || h[42] != 0x01 || h[43] != 0x00)
+    if (!bOk || !OptHeaderFormat(h) || !OptHeaderUser(h))
         return 3;
-    LONG lCount = static_cast<LONG>(static_cast<uint32_t>(h[44]) |
-                                    (static_cast<uint32_t>(h[45]) << 8) |
-                                    (static_cast<uint32_t>(h[46]) << 16) |
-                                    (static_cast<uint32_t>(h[47]) << 24));
+    LONG lCount = static_cast<LONG>(OptHeaderCount(h));
     if (lCount < 0 || lCount > RECORDS_MAX)
         return 3;
     *lpCount = lCount;

@@ -100,7 +100,7 @@ LONG walk_records(FILE *fpMidasi, FILE *fpImi, FILE *fpOut, LONG lMidasiSize,
             if (fread(aRec, 1, 9, fpMidasi) != 9)
                 return 9;
             LONG lJump = get_be3(aRec + 6);
-            if (lJump == KEM_NO_OFFSET)
+            if (lJump == kNoOffset)
                 return 0;
             if (lJump >= lMidasiSize || fseek(fpMidasi, lJump, SEEK_SET) != 0)
                 return 9;
@@ -124,7 +124,7 @@ LONG walk_records(FILE *fpMidasi, FILE *fpImi, FILE *fpOut, LONG lMidasiSize,
             fputs("\x81\x97", fpOut) < 0 || !write_bytes(fpOut, aImi, iImi) ||
             fputc('\n', fpOut) == EOF)
             return 8;
-        if (lNext == KEM_NO_OFFSET)
+        if (lNext == kNoOffset)
             return 0;
         if (lNext >= lMidasiSize || lNext == lPos ||
             fseek(fpMidasi, lNext, SEEK_SET) != 0)

@@ -83,7 +83,7 @@ LONG make_areas(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
     LONG lCount = 0;
     LONG lMidasiSize = 0;
     LONG lImiSize = 0;
-    LONG lPrev = KEM_NO_OFFSET;
+    LONG lPrev = kNoOffset;
     WORD wPrevKey = 0xFFFF; // differs from every key character
     for (;;) {
         LONG iLen = read_line(fpText, szLine, MAKE_LINE_MAX);
@@ -105,8 +105,8 @@ LONG make_areas(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
             !IsDoubleByteText(aImi, iImi))
             return finish(6);
         LONG lRec = lMidasiSize;
-        if (lRec + 10 + iMidasi >= KEM_NO_OFFSET ||
-            lImiSize + 2 + iImi >= KEM_NO_OFFSET)
+        if (lRec + 10 + iMidasi >= kNoOffset ||
+            lImiSize + 2 + iImi >= kNoOffset)
             return finish(6); // offsets no longer fit their three bytes
         if (!imi_out(fpImi, aImi, iImi))
             return finish(4);

@@ -64,12 +64,12 @@ LONG usr_bond(FILE *fp, LPCSTR lpszIdx, LPCSTR lpszMidasi, LPCSTR lpszImi)
     memcpy(aHeader, kUserDic, 12);
     aHeader[12] = '$';
     memset(aHeader + 13, ' ', 25);
-    aHeader[38] = KEM_DATA_MASK; // dictionary mark
-    aHeader[39] = 0xFF;          // FF FF: a user dictionary
-    aHeader[40] = 0xFF;
-    aHeader[41] = 0x01;
-    aHeader[42] = 0x01;
-    aHeader[43] = 0x00;
+    aHeader[kOptHdrMark] = KEM_DATA_MASK;
+    aHeader[kOptHdrKind] = 0xFF; // FF FF: a user dictionary
+    aHeader[kOptHdrKind + 1] = 0xFF;
+    aHeader[kOptHdrFormat] = 0x01;
+    aHeader[kOptHdrFormat + 1] = 0x01;
+    aHeader[kOptHdrFormat + 2] = 0x00;
     if (!write_bytes(fp, aHeader, sizeof aHeader))
         return finish(83);
 

@@ -114,10 +114,16 @@ HWND CreateControl(HWND dlg, const DLGITEM &it) {
     case WC_MLE: {
         auto *m = new QPlainTextEdit(FromProgramLines(text), s);
         m->setReadOnly((it.style & ES_READONLY) != 0);
+        // Shown text can still be selected from the keyboard and copied.
+        if (m->isReadOnly()) {
+            m->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            m->setTabChangesFocus(true);
+        }
         m->setLineWrapMode((it.style & MLS_WORDWRAP) ? QPlainTextEdit::WidgetWidth
                                                     : QPlainTextEdit::NoWrap);
         m->setVerticalScrollBarPolicy((it.style & MLS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                               : Qt::ScrollBarAlwaysOff);
+        QObject::connect(m, &QPlainTextEdit::textChanged, [h] { Notify(h, MLN_CHANGE); });
         w = m;
         break;
     }
@@ -228,11 +234,23 @@ int ControlDlgCode(HWND h) {
     }
 }
 
+bool ShowsOnly(HWND h) {
+    switch (h->cls) {
+    case WC_STATIC: case WC_GROUPBOX: case WC_LISTBOX: case WC_VALUESET: return true;
+    case WC_ENTRYFIELD: case WC_MLE: return (h->style & ES_READONLY) != 0;
+    case WC_COMBOBOX: return (h->style & CBS_DROPDOWNLIST) != 0;
+    default: return false;
+    }
+}
+
 bool SetControlText(HWND h, const QString &t) {
     QWidget *w = h->widget;
     if (auto *l = qobject_cast<QLabel *>(w)) l->setText(t);
     else if (auto *b = qobject_cast<QAbstractButton *>(w)) b->setText(t);
-    else if (auto *e = qobject_cast<QLineEdit *>(w)) e->setText(CutToBytes(t, h->textLimit));
+    else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        // The limit is on what the user types; a read-only field shows all.
+        e->setText(e->isReadOnly() ? t : CutToBytes(t, h->textLimit));
+    }
     else if (auto *c = qobject_cast<QComboBox *>(w)) {
         if (c->isEditable()) c->setEditText(t);
         else return false;
@@ -247,7 +265,10 @@ QString ControlText(HWND h) {
     if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
     if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
     if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        QVariant own = c->currentData();
+        return own.isValid() ? own.toString() : c->currentText();
+    }
     if (auto *m = qobject_cast<QPlainTextEdit *>(w)) return ToProgramLines(m->toPlainText());
     if (auto *g = qobject_cast<QGroupBox *>(w)) return g->title();
     return {};
@@ -266,18 +287,22 @@ MRESULT ControlMsg(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) {
     const char *text = reinterpret_cast<const char *>(mp2);
     switch (msg) {
     case LM_INSERTITEM: {
-        QString t = SjisToQString(text ? text : "");
+        // Items of lists and drop-down lists are shown converted and keep
+        // the program's own text for reading back.
+        QString own = SjisToQString(text ? text : "");
+        QString t = ShowsOnly(h) ? SjisToDisplayQString(text ? text : "") : own;
         int idx = static_cast<int>(mp1);
         if (list) {
             QSignalBlocker b(list);
             if (idx < 0 || idx > list->count()) idx = list->count();
             list->insertItem(idx, t);
+            if (t != own) list->item(idx)->setData(Qt::UserRole, own);
             return idx;
         }
         if (combo) {
             QSignalBlocker b(combo);
             if (idx < 0 || idx > combo->count()) idx = combo->count();
-            combo->insertItem(idx, t);
+            combo->insertItem(idx, t, t != own ? QVariant(own) : QVariant());
             if (!combo->isEditable() && combo->count() == 1) combo->setCurrentIndex(-1);
             return idx;
         }
@@ -329,9 +354,17 @@ MRESULT ControlMsg(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) {
         if (!buf || cch <= 0) return 0;
         buf[0] = '\0';
         QString t;
-        if (list && idx >= 0 && idx < list->count()) t = list->item(idx)->text();
-        else if (combo && idx >= 0 && idx < combo->count()) t = combo->itemText(idx);
-        else return 0;
+        QVariant own;
+        if (list && idx >= 0 && idx < list->count()) {
+            t = list->item(idx)->text();
+            own = list->item(idx)->data(Qt::UserRole);
+        } else if (combo && idx >= 0 && idx < combo->count()) {
+            t = combo->itemText(idx);
+            own = combo->itemData(idx);
+        } else {
+            return 0;
+        }
+        if (own.isValid()) t = own.toString();
         std::string s = QStringToSjis(t);
         size_t n = SjisFit(s, static_cast<size_t>(cch - 1));
         s.copy(buf, n);
@@ -396,7 +429,7 @@ MRESULT ControlMsg(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case VM_SETITEM: {
         int r = SHORT1FROMMP(mp1) - 1, c = SHORT2FROMMP(mp1) - 1;
         if (!vs || r < 0 || c < 0 || r >= vs->rowCount() || c >= vs->columnCount()) return 0;
-        vs->item(r, c)->setText(SjisToQString(text ? text : ""));
+        vs->item(r, c)->setText(SjisToDisplayQString(text ? text : ""));
         return 1;
     }
     case VM_SELECTITEM: {

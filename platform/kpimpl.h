@@ -38,6 +38,10 @@ struct KPWINDOW {
     QEventLoop *modalLoop = nullptr;
     int dismissResult = 0;
     bool dismissed = false;
+    // Controls that only show text: what the program set, and the text as
+    // shown then, so that reading it back gives the program's own bytes.
+    std::string shownSjis;
+    QString shownText;
     // Entry fields: limit in Shift-JIS bytes.
     int textLimit = 32;
     bool imeOn = false;
@@ -103,6 +107,9 @@ HWND CreateControl(HWND dlg, const DLGITEM &item);
 MRESULT ControlMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 int ControlDlgCode(HWND hwnd);
 bool SetControlText(HWND hwnd, const QString &text);
+// Controls whose text the user cannot change: labels, frames, read-only
+// fields, lists. Their text is converted for showing (SjisToDisplayQString).
+bool ShowsOnly(HWND hwnd);
 QString ControlText(HWND hwnd);
 
 // Menus.
@@ -112,6 +119,11 @@ void InstallAccelerators(HWND frame, const ACCELDEF *accel, int count);
 
 // The program icon, drawn (the programs carry no bitmaps).
 QPixmap ProgramIcon(int size);
+// A window's own icon (WinSetWindowIcon), null when it has none.
+QPixmap WindowIconPixmap(const QWidget *w);
+
+// Roles of frames, dialogs and tool bars on the accessibility bus.
+void InstallAccessibleRoles();
 
 // Fonts.
 QFont UiFont();

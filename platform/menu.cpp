@@ -26,9 +26,12 @@ QKeySequence KeyOf(ULONG flags, int key) {
     Qt::KeyboardModifiers mods;
     if (flags & AF_CONTROL) mods |= Qt::ControlModifier;
     if (flags & AF_SHIFT) mods |= Qt::ShiftModifier;
+    if (flags & AF_ALT) mods |= Qt::AltModifier;
     if (flags & AF_VIRTUALKEY) {
         if (key >= VK_F1 && key < VK_F1 + 24)
             return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(Qt::Key_F1 + (key - VK_F1))));
+        if (key == VK_INSERT) return QKeySequence(QKeyCombination(mods, Qt::Key_Insert));
+        if (key == VK_ESC) return QKeySequence(QKeyCombination(mods, Qt::Key_Escape));
         return {};
     }
     if (key >= 'a' && key <= 'z') key -= 'a' - 'A';

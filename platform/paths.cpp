@@ -3,7 +3,7 @@
 #include <dirent.h>
 #include <strings.h>
 
-#include <QDir>
+#include <cctype>
 #include <string>
 
 #include "kpsys.h"
@@ -13,12 +13,14 @@ std::string KpMapPath(const char *p) {
     std::string s(p);
     for (char &c : s)
         if (c == '\\') c = '/';
-    // Drive C: holds the user's files; it is the home directory here.
-    if (s.size() >= 2 && (s[0] == 'C' || s[0] == 'c') && s[1] == ':') {
+    // A drive letter names a root in the drive table (C: is the home
+    // directory); a letter that names no drive stays as it is.
+    std::string root;
+    if (s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':' &&
+        KpDriveRoot(s[0], &root)) {
         std::string rest = s.substr(2);
-        std::string home = QDir::homePath().toStdString();
         if (rest.empty() || rest[0] != '/') rest.insert(rest.begin(), '/');
-        s = home + rest;
+        s = root == "/" ? rest : root + rest;
     }
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     return s;

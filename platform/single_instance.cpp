@@ -44,3 +44,13 @@ void WinReleaseInstance() {
     if (g_lockFd >= 0) close(g_lockFd);
     g_lockFd = -1;
 }
+
+bool WinQueryInstance(const char *title) {
+    if (!title) return false;
+    int fd = open(LockPath(title).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;  // never registered since the system started
+    // A shared lock is refused while the holder's exclusive lock stands.
+    bool held = flock(fd, LOCK_SH | LOCK_NB) != 0;
+    close(fd);  // drops the test lock if it was granted
+    return held;
+}

@@ -54,6 +54,7 @@ Surface::Surface(HWND h, QWidget *parent) : QWidget(parent), hwnd(h) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     TrackFocus();
+    InstallAccessibleRoles();
 }
 
 void Surface::paintEvent(QPaintEvent *) {
@@ -69,8 +70,15 @@ void Surface::paintEvent(QPaintEvent *) {
                   insets.right(), th);
         bool active = hasFocus() || isAncestorOf(QApplication::focusWidget());
         p.fillRect(bar, active ? QColor(0x20, 0x40, 0x80) : QColor(0x90, 0x90, 0x98));
+        int textLeft = 6;
+        QPixmap icon = WindowIconPixmap(this);
+        if (!icon.isNull()) {
+            int side = th - 4;
+            p.drawPixmap(QRect(bar.left() + 3, bar.top() + 2, side, side), icon);
+            textLeft = side + 8;
+        }
         p.setPen(Qt::white);
-        p.drawText(bar.adjusted(6, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(bar.adjusted(textLeft, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft,
                    title);
         QRect box(bar.right() - 18, bar.top() + (th - 14) / 2, 14, 14);
         p.drawRect(box);

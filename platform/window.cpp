@@ -180,6 +180,12 @@ int WinQueryDlgItemText(HWND dlg, int id, int cch, char *s) {
 
 bool WinSetWindowText(HWND hwnd, const char *sjis) {
     if (!IsLive(hwnd) || !hwnd->widget) return false;
+    if (hwnd->kind == WinKind::Control && ShowsOnly(hwnd)) {
+        hwnd->shownSjis = sjis ? sjis : "";
+        bool ok = SetControlText(hwnd, SjisToDisplayQString(hwnd->shownSjis));
+        hwnd->shownText = ControlText(hwnd);
+        return ok;
+    }
     QString t = SjisToQString(sjis ? sjis : "");
     if (hwnd->kind == WinKind::Control) {
         return SetControlText(hwnd, t);
@@ -201,7 +207,11 @@ int WinQueryWindowText(HWND hwnd, int cch, char *sjis) {
     } else {
         t = static_cast<Surface *>(hwnd->widget.data())->title;
     }
-    std::string s = QStringToSjis(t);
+    // A shown-only control still holding what the program set gives back
+    // the program's bytes, not the characters they were shown as.
+    bool own = hwnd->kind == WinKind::Control && ShowsOnly(hwnd) && t == hwnd->shownText &&
+               !hwnd->shownSjis.empty();
+    std::string s = own ? hwnd->shownSjis : QStringToSjis(t);
     size_t n = SjisFit(s, static_cast<size_t>(cch - 1));
     s.copy(sjis, n);
     sjis[n] = '\0';

@@ -48,6 +48,24 @@ QRect ParentSpace(HWND h) {
     return p ? OwnRectGlobal(p) : ScreenRect();
 }
 
+// Positions count from the bottom-left corner, so a dialog's controls keep
+// their distance from its bottom edge when its height changes (Qt keeps the
+// top). The height the controls were last placed for is kept with the
+// dialog; a minimised dialog keeps its controls where they were.
+void FollowBottom(HWND h) {
+    QWidget *w = h->widget;
+    if (h->kind != WinKind::Dialog || !w || w->property("kpMinimized").toBool()) return;
+    QVariant was = w->property("kpLayoutH");
+    int now = w->height();
+    if (was.isValid() && was.toInt() != now) {
+        int d = now - was.toInt();
+        for (HWND c : h->children)
+            if (IsLive(c) && c->kind == WinKind::Control && c->widget)
+                c->widget->move(c->widget->x(), c->widget->y() + d);
+    }
+    w->setProperty("kpLayoutH", now);
+}
+
 }  // namespace
 
 POINTL ToProgram(HWND hwnd, QPoint p) {
@@ -104,18 +122,23 @@ bool WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
     WinQueryWindowPos(hwnd, &cur);
     if (!(swp.fl & SWP_MOVE)) { swp.x = cur.x; swp.y = cur.y; }
     if (!(swp.fl & SWP_SIZE)) { swp.cx = cur.cx; swp.cy = cur.cy; }
-    if (swp.fl & (SWP_MOVE | SWP_SIZE)) {
+    // The widget's geometry for a rectangle in the program's coordinates.
+    auto widgetRect = [hwnd, w](LONG rx, LONG ry, LONG rcx, LONG rcy) {
         QRect space = ParentSpace(hwnd);
-        QRect outer(space.left() + swp.x,
-                    space.top() + space.height() - swp.y - swp.cy, swp.cx, swp.cy);
+        QRect outer(space.left() + rx, space.top() + space.height() - ry - rcy, rcx, rcy);
         QRect g = outer.marginsRemoved(Decor(hwnd));
         if (!w->isWindow() && w->parentWidget())
             g.moveTopLeft(w->parentWidget()->mapFromGlobal(g.topLeft()));
+        return g;
+    };
+    if (swp.fl & (SWP_MOVE | SWP_SIZE)) {
+        QRect g = widgetRect(swp.x, swp.y, swp.cx, swp.cy);
         if (hwnd->kind == WinKind::Control && hwnd->cls == WC_COMBOBOX)
             g.setHeight(w->sizeHint().height());  // the list drops below it
         if (g.width() < 0) g.setWidth(0);
         if (g.height() < 0) g.setHeight(0);
         w->setGeometry(g);
+        FollowBottom(hwnd);
     }
     if (swp.fl & (SWP_MINIMIZE | SWP_MAXIMIZE | SWP_RESTORE)) {
         if (w->isWindow()) {
@@ -133,7 +156,15 @@ bool WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
                             WinQuerySysValue(SV_CYDLGFRAME);
                     w->setGeometry(w->x(), w->parentWidget()->height() - h, 160, h);
                 } else {
-                    w->setGeometry(w->property("kpRestore").toRect());
+                    // The size it had, unless the request names one; a
+                    // position in the request applies to that size.
+                    QRect r = w->property("kpRestore").toRect();
+                    if (swp.fl & SWP_SIZE)
+                        r = w->geometry();
+                    else if (swp.fl & SWP_MOVE)
+                        r = widgetRect(swp.x, swp.y, r.width(), r.height());
+                    w->setGeometry(r);
+                    FollowBottom(hwnd);
                 }
                 WinSendMsg(hwnd, WM_MINMAXFRAME, reinterpret_cast<MPARAM>(&swp));
             }

@@ -9,5 +9,11 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config \
   googletest libgtest-dev libbenchmark-dev libsqlite3-dev \
   qt6-base-dev libgl-dev fonts-ipafont fonts-noto-cjk \
-  edict kanjidic \
+  edict kanjidic desktop-file-utils appstream \
+  libhunspell-dev hunspell-en-us wordnet-base \
   clang libclang-rt-dev llvm >/dev/null
+# npm fetches the kanji composition trees for the sample data; a Node.js that
+# brings its own npm needs nothing more.
+if ! command -v npm >/dev/null; then
+  $SUDO apt-get install -y -qq --no-install-recommends npm >/dev/null
+fi

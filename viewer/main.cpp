@@ -8,6 +8,7 @@
 
 int main(int argc, char **argv) {
     if (!WinInitialize(argc, argv)) return 1;
+    WinQuitOnTerminate();
     // The engine library this program was loaded with.
     Dl_info info{};
     if (dladdr(reinterpret_cast<void *>(&OpenKemdic), &info) && info.dli_fname)

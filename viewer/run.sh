@@ -15,7 +15,10 @@ fi
 mkdir -p out
 [ -e out/dic/kemdic01 ] || "$build/tools/kemcompile/kemcompile" empty-set out/dic >/dev/null
 mkdir -p out/viewer
-[ -e out/viewer/KEMOS2.INI ] || printf '[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n' \
+# The EDICT option dictionary of the sample set goes into option slot 1.
+opt=""
+[ -e out/dic/edict.opt ] && opt='[オプション辞書]\nOptionFile1=edict.opt\nOptionName1=EDICT\n'
+[ -e out/viewer/KEMOS2.INI ] || printf "[辞書位置]\nPath=%s\n[フォントの変更]\nFontName=14.MINCHO\n$opt" \
   "$root/out/dic" > out/viewer/KEMOS2.INI
 cp viewer/KEMOS2.HLP out/viewer/
 cd out/viewer

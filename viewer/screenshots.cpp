@@ -1,21 +1,30 @@
 // kemos2_shots: runs the viewer's start-up in the current directory and
-//   kemos2_shots OUTDIR        saves pictures of the main window, each menu
-//                              and the about box into OUTDIR, then quits
+//   kemos2_shots OUTDIR        saves pictures of the main window, each menu,
+//                              the about box, the input dialogs, the list
+//                              and the candidate window and the display
+//                              windows into OUTDIR, then quits
 //                              as the user would (writing the window position);
 //   kemos2_shots --first-paint prints the wall-clock time (ns) at which the
-//                              main window was first painted, then quits.
+//                              main window was first painted, then quits;
+//   kemos2_shots --display-time N  times N Kokugo searches from the engine
+//                              call to the display window's first paint and
+//                              prints each (µs) and the median.
 #include <dlfcn.h>
 #include <time.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "dispatcher.h"
 #include "kpmenu.h"
+#include "shots_display.h"
+#include "shots_input.h"
 #include "startup.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
+#include "window_manage.h"
 #include "window_table.h"
 
 namespace {
@@ -48,8 +57,8 @@ bool Save(bool ok, const std::string &file) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kemos2_shots OUTDIR | --first-paint\n");
+    if (argc != 2 && !(argc == 3 && std::strcmp(argv[1], "--display-time") == 0)) {
+        std::fprintf(stderr, "usage: kemos2_shots OUTDIR | --first-paint | --display-time N\n");
         return 2;
     }
     if (!WinInitialize(argc, argv)) return 1;
@@ -59,7 +68,12 @@ int main(int argc, char **argv) {
     bool firstPaint = std::strcmp(argv[1], "--first-paint") == 0;
     int rc = 0;
     if (ViewerStart()) {
-        if (firstPaint) {
+        if (argc == 3) {
+            Settle();
+            long median = MeasureDisplayOpen(std::atoi(argv[2]));
+            std::printf("median %ld us\n", median);
+            rc = median < 0 ? 1 : 0;
+        } else if (firstPaint) {
             pfnClient = WinSubclassWindow(hwndClient, PaintWatch);
             WinRunMessageLoop();
             rc = fPainted ? 0 : 1;
@@ -81,6 +95,9 @@ int main(int argc, char **argv) {
             Settle();
             ok = Save(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
                       out + "/about.png") && ok;
+            ok = ShotInputWindows(out) && ok;
+            CloseAllWindows();
+            ok = ShotDisplayWindows(out) && ok;
             WinPostMsg(hwndClient, WM_CLOSE);
             WinRunMessageLoop();
             rc = ok ? 0 : 1;

@@ -23,6 +23,97 @@
 extern "C" {
 #endif
 
+// ---- Result codes and modes --------------------------------------------
+// The exports return LONG and read their mode from a record's nModeFlg; these
+// names stand for those numbers (the values are the interface, the names add
+// nothing to the ABI).
+
+// Results of the word dictionary searches SrchKokuWa, SrchEiwa, SrchOption.
+enum {
+    KEM_OK = 1,           // found; the entry is loaded
+    KEM_ERROR = -1,       // read error, or a request not possible here
+    KEM_NOT_FOUND = -2,   // a forward reading search loads the nearest entry
+    KEM_AFTER_LAST = -3,  // forward reading: the word sorts after the last
+                          // headword; the first headword is loaded
+    KEM_NO_WORD = -4,     // nothing to search
+    KEM_NO_PREV = -5,     // previous mode: no previous entry
+    KEM_NO_NEXT = -6,     // next mode: no next entry
+    KEM_NO_HISTORY = -7,  // SrchEiwa, SrchOption history mode: not found
+    KEM_NO_LINK = -7,     // SrchKokuWa link mode: no meaning in the other
+                          // dictionary
+    KEM_KW_NO_HISTORY = -8 // SrchKokuWa history mode: not found
+};
+
+// JDATA.nModeFlg (SrchKokuWa); EDATA and ODATA use the first three and
+// KEM_MODE_HISTORY.
+enum {
+    KEM_MODE_SEARCH = 0,
+    KEM_MODE_PREV = 1,
+    KEM_MODE_NEXT = 2,
+    KEM_MODE_HISTORY = 3,    // EDATA, ODATA: the entry of aHistory
+    KEM_JMODE_LINK = 3,      // JDATA: the same headword in the other dictionary
+    KEM_JMODE_CHECK = 4,     // JDATA: does the notation exist?
+    KEM_JMODE_HISTORY = 5,   // JDATA: the entry of aHistory
+    KEM_JMODE_NOTATION = 6   // JDATA: search szSrchBuf as a notation
+};
+
+// LISTDATA.nModeFlg (ListKokuWa, ListEiwa, ListOption); 0 .. iMaxLine - 1
+// selects a line. A paging mode that cannot move returns its own value.
+enum {
+    KEM_LIST_FIRST = -1,      // build the page at the current entry
+    KEM_LIST_PREV_PAGE = -2,
+    KEM_LIST_NEXT_PAGE = -3,
+    KEM_LIST_PREV_ROW = -4,   // back to the start of a kana row / initial
+    KEM_LIST_NEXT_ROW = -5
+};
+// Results of the list exports besides KEM_OK, KEM_ERROR and the paging
+// modes' own values.
+enum {
+    KEM_LIST_EMPTY_LINE = -6, // the selected line holds no entry
+    KEM_LIST_NONE = -7        // there is no list for the current result
+};
+
+// EIDATA.nModeFlg (SrchEijukugo) and its results besides KEM_OK, KEM_ERROR.
+enum {
+    KEM_IMODE_SEARCH = 0,
+    KEM_IMODE_CHECK = 1,      // count only
+    KEM_IMODE_HISTORY = 2,    // search the words recorded in aHistory
+    KEM_IDIOM_NONE = -2,      // no idiom holds all the words
+    KEM_IDIOM_NO_WORD = -3,   // no usable word
+    KEM_IDIOM_NO_HISTORY = -4 // the recorded words give nothing
+};
+
+// KDATA.nModeFlg (SrchKanwa).
+enum {
+    KEM_KMODE_SEARCH = 0,     // condition search in JOKEN
+    KEM_KMODE_RADICAL = 1,    // repeat it after a radical choice (aSelBusyu)
+    KEM_KMODE_ENTRY = 2,      // entry of aOyaji
+    KEM_KMODE_PREV = 3,
+    KEM_KMODE_NEXT = 4,
+    KEM_KMODE_VARIANT = 5,    // next variant
+    KEM_KMODE_HISTORY = 6
+};
+// Results of SrchKanwa besides KEM_OK (a kanji, or an entry), KEM_ERROR
+// and KEM_NOT_FOUND.
+enum {
+    KEM_KANJI_RADICALS = 2,    // choose a radical from szBusyuBuf
+    KEM_KANJI_CANDIDATES = 3,  // kanji candidates in szKanjiBuf
+    KEM_KANJI_BAD_TEXT = -3,   // a condition text is not usable as written
+    KEM_KANJI_OUT_OF_RANGE = -4,
+    KEM_KANJI_NOT_JIS = -5,    // the character typed is not a JIS character
+    KEM_KANJI_NO_FURTHER = -6, // entry modes: no further character
+    KEM_KANJI_NO_CONDITION = -10
+};
+
+// Results of CheckOption.
+enum {
+    KEM_OPT_USER = 1,          // a user dictionary (".usr")
+    KEM_OPT_PACKED = 2,        // a packaged dictionary (".opt")
+    KEM_OPT_CANNOT_OPEN = -1,
+    KEM_OPT_CANNOT_READ = -2,
+    KEM_OPT_NOT_OPTION = -3
+};
+
 #pragma pack(push, 1)
 
 // The handle table: one per run of a program, zero-filled before each open.

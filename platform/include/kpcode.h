@@ -11,6 +11,10 @@
 
 // Invalid or truncated sequences become U+FFFD.
 QString SjisToQString(std::string_view sjis);
+// The same for text that is only shown: the system's own characters (the
+// user-defined codes the engine writes, the no-character pair 0xFF 0xFF)
+// become what they stand for (textmap), never private-use code points.
+QString SjisToDisplayQString(std::string_view sjis);
 // Characters code page 932 lacks become '?'.
 std::string QStringToSjis(const QString &text);
 // Length in bytes of s cut to at most max bytes without splitting a

@@ -80,6 +80,7 @@ HWND WinCreateStdWindow(const FRAMEDEF *def, PFNWP clientProc,
 enum : int {
     BN_CLICKED = 1,
     EN_CHANGE = 4,
+    MLN_CHANGE = 4,   // multi-line field: its text changed
     LN_SELECT = 1, LN_ENTER = 5,
     CBN_EFCHANGE = 1, CBN_LBSELECT = 7,
     VN_SELECT = 120, VN_ENTER = 121
@@ -119,5 +120,12 @@ enum : int { LIT_END = -1, LIT_NONE = -1 };
 // Fonts: "14.MINCHO"-style names (point size, dot, face); Mincho faces map
 // to an installed Japanese Mincho, anything else to a Japanese Gothic.
 bool WinSetFontName(HWND hwnd, const char *sjisFontName);
+
+// False when the control's text holds a character that Shift-JIS lacks
+// (WinQueryWindowText would give it as '?').
+bool WinQueryTextEncodable(HWND hwnd);
+// Replaces the name screen readers announce for a control (its label or
+// text otherwise); the control id stays its description.
+bool WinSetAccessibleName(HWND hwnd, const char *sjis);
 
 #endif

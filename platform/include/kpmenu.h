@@ -18,8 +18,9 @@ struct MENUITEMDEF {
     ULONG attr;     // MIA_*
 };
 
-enum : ULONG { AF_CHAR = 1, AF_VIRTUALKEY = 2, AF_CONTROL = 4, AF_SHIFT = 8 };
-enum : int { VK_F1 = 0x100 };  // VK_F1 + n - 1 for Fn
+enum : ULONG { AF_CHAR = 1, AF_VIRTUALKEY = 2, AF_CONTROL = 4, AF_SHIFT = 8, AF_ALT = 16 };
+enum : int { VK_F1 = 0x100,  // VK_F1 + n - 1 for Fn
+             VK_INSERT = 0x180, VK_ESC = 0x181 };
 struct ACCELDEF {
     ULONG flags;
     int key;   // a character with AF_CHAR, else VK_*

@@ -7,12 +7,13 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "kpwin.h"
 
 // Message boxes. Texts are Shift-JIS.
 enum : ULONG {
-    MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_YESNO = 0x0004,
+    MB_OK = 0x0000, MB_OKCANCEL = 0x0001, MB_YESNOCANCEL = 0x0003, MB_YESNO = 0x0004,
     MB_ICONEXCLAMATION = 0x0100,  // warning
     MB_INFORMATION = 0x0200, MB_QUERY = 0x0400, MB_ERROR = 0x0800,
     MB_APPLMODAL = 0x0000, MB_SYSTEMMODAL = 0x1000, MB_MOVEABLE = 0x2000
@@ -32,6 +33,10 @@ void WinSetMessageBoxHook(PFNMSGBOXHOOK hook);
 // system drops with the process.
 int WinRegisterInstance(const char *title);
 void WinReleaseInstance();
+// Whether some process holds the registration of title, without taking it
+// (another program asking whether this one runs). This process's own
+// registration counts as held too.
+bool WinQueryInstance(const char *title);
 
 // Text clipboard (Shift-JIS). Query returns false when it holds no text.
 bool WinQueryClipbrdText(std::string *sjis);
@@ -52,16 +57,48 @@ bool WinQueryImeMode(HWND hwnd);
 // Prints Shift-JIS text on the system's default printer.
 bool WinPrintText(const char *sjis);
 
+// SIGTERM and SIGINT end the message loop (WM_QUIT) instead of the process,
+// so the program still does what it does at exit. Call after WinInitialize.
+bool WinQuitOnTerminate();
+
 // Starts a program in the background; returns 0 on success.
 int WinStartProgram(const char *path);
 
+// Drives. The programs name places by drive letter; here C: is the user's
+// home directory and D:, E:, ... are the mounted local disk file systems, the
+// root file system first (network and pseudo file systems are no drives).
+struct KPDRIVE {
+    char chLetter;         // 'C'..'Z'
+    std::string strRoot;   // the Linux directory the letter stands for
+    std::string strLabel;  // a short name to show beside the letter
+};
+std::vector<KPDRIVE> KpQueryDrives();
+bool KpDriveRoot(char letter, std::string *root);
+// The drive a Linux path lies on (the longest matching root) and the rest of
+// the path below that root with '\' separators; 0 when none.
+char KpDriveOfPath(const std::string &path, std::string *rest);
+// Free space available to the user, and the size, of a drive's file system.
+bool KpDriveSpace(char letter, unsigned long long *freeBytes, unsigned long long *totalBytes);
+// Tests: read mounts from another file and take another home directory
+// (nullptr for the system's).
+void KpSetDriveSource(const char *mountsFile, const char *home);
+
 // Paths. Programs may hold paths with drive letters and backslashes
-// ("C:\KEM"); this maps them to Linux: '\' becomes '/', drive C: is the
-// user's home directory. Other drive letters stay as they are.
+// ("C:\KEM"); this maps them to Linux: '\' becomes '/', and a drive letter
+// becomes its root from the drive table. Unknown letters stay as they are.
 std::string KpMapPath(const char *programPath);
 // Finds name in dir regardless of letter case (the programs' files were
 // named on a case-insensitive file system). Returns the full path of the
 // first match, or an empty string.
 std::string KpFindFileNoCase(const std::string &dir, const char *name);
+
+// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config) and data
+// folder ($XDG_DATA_HOME, else ~/.local/share).
+std::string KpUserConfigDir();
+std::string KpUserDataDir();
+// Makes a folder and every missing parent; true when it exists afterwards.
+bool KpMakeDirs(const std::string &path);
+// The folder of the running program.
+std::string KpProgramDir();
 
 #endif

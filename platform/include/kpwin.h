@@ -159,6 +159,9 @@ typedef KPPAINT *HPS;
 HPS WinBeginPaint(HWND hwnd, RECTL *rclUpdate);
 enum : LONG { CLR_WHITE = 0xFFFFFF, CLR_BLACK = 0 };
 bool WinFillRect(HPS hps, const RECTL *rcl, LONG rgb);
+// Draws text with its baseline's left end at (x, y), in a font named as
+// WinSetFontName takes it ("24.MINCHO") and the colour rgb.
+bool WinDrawString(HPS hps, LONG x, LONG y, const char *sjis, const char *fontName, LONG rgb);
 void WinEndPaint(HPS hps);
 bool WinInvalidateRect(HWND hwnd);
 

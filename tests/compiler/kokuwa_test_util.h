@@ -12,6 +12,7 @@
 
 #include "kokuwa_areas.h"
 #include "kokuwa_compiler.h"
+#include "temp_dir.h"
 
 namespace kemtest {
 
@@ -49,24 +50,7 @@ inline uint32_t BE24(const std::vector<uint8_t> &b, size_t at) {
 }
 
 // A directory that exists for the life of the object.
-class ScratchDir {
-public:
-    ScratchDir() {
-        char tmpl[] = "/tmp/kemcomp-XXXXXX";
-        const char *p = mkdtemp(tmpl);
-        path_ = p ? p : "";
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir &) = delete;
-    ScratchDir &operator=(const ScratchDir &) = delete;
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using ScratchDir = kemtest::TempDir;
 
 } // namespace kemtest
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,8 @@ TEST(KanwaCompiler, BadLinesAreReportedAndSkipped) {
         "radical\t1\t一\t1\t1\n",                       // name without kana
         "radical\t1\t#7G21\t1\tいち\n",                 // bad glyph code
         "component\tあ\tこ\n",                           // not a component code
+        "reference\tあ\n",                              // not a kanji
+        "reference\t吾\t5\n",                           // fields left over
         "other\tline\n",
     };
     for (const char *line : bad) {
@@ -144,6 +147,54 @@ TEST(KanwaCompiler, BadLinesAreReportedAndSkipped) {
     kemc::KanwaSource ok = kemc::ParseKanwaSource("# comment\n\nkanji\t学\t39\t8\t\tガク\t\tx\t\t\r\n");
     EXPECT_TRUE(ok.rejected.empty());
     EXPECT_EQ(ok.kanji.size(), 1u);
+}
+
+TEST(KanwaCompiler, ReferenceCharactersFollowTheRadicalsInThePalette) {
+    // 吾 and 五 follow the radicals, a radical glyph (子) is not offered
+    // twice, and the entries of kanji keep their radical texts.
+    std::string src = kSource;
+    src += "kanji\t語\t149\t14\t\tゴ\t\tword\t\t言 吾 五 口\n"
+           "radical\t149\t言\t7\tげん\n"
+           "reference\t五\nreference\t子\nreference\t吾\n";
+    kemc::DicSet set;
+    kemc::KanwaReport report;
+    std::string error;
+    ASSERT_TRUE(kemc::CompileKanwa(src, set, report, error)) << error;
+    EXPECT_TRUE(report.rejected.empty());
+    EXPECT_EQ(report.counts.iReferences, 2u);
+    kemtest::TempDir dir;
+    ASSERT_TRUE(kemc::WriteKanwaFiles(dir.path(), set, error)) << error;
+    KEMFHDL fh{};
+    ASSERT_EQ(OpenKemdic(&fh, dir.path().c_str()), 1);
+    char buf[601];
+    ASSERT_EQ(SetBusyu(buf, &fh), 7);
+    EXPECT_EQ(std::string(buf), "\xF9\x73\x8c\xfb\x8e\x71\x90\x85\x8c\xbe\x8c\xdc\x8c\xe1"); // 丨口子水言五吾
+    KDATA kd{};
+    JOKEN jk{};
+    kd.nModeFlg = KEM_KMODE_ENTRY;
+    kd.aOyaji[0] = '\x8c'; // 語
+    kd.aOyaji[1] = '\xea';
+    ASSERT_EQ(SrchKanwa(&kd, &jk, &fh), 1);
+    EXPECT_EQ(std::string(kd.szImiBuf).substr(0, 4), "\x8c\xbe\x81\x69"); // 言（
+    CloseKemdic(&fh);
+
+    // The palette holds 300 glyphs: what does not fit is counted, not written.
+    std::string many;
+    char line[48];
+    for (int r = 0; r < 214; ++r) {
+        std::snprintf(line, sizeof line, "radical\t%d\t#%04X\t1\tいち\n", r + 1,
+                      0x3021 + 0x100 * (r / 94) + r % 94);
+        many += line;
+    }
+    for (int i = 0; i < 90; ++i) {
+        std::snprintf(line, sizeof line, "reference\t#%04X\n", 0x4021 + 0x100 * (i / 94) + i % 94);
+        many += line;
+    }
+    kemc::DicSet big;
+    ASSERT_TRUE(kemc::CompileKanwa(many, big, report, error)) << error;
+    EXPECT_TRUE(report.rejected.empty()) << report.rejected[0];
+    EXPECT_EQ(report.counts.iReferences, 86u);
+    EXPECT_EQ(report.counts.iCutReferences, 4u);
 }
 
 TEST(KanwaCompiler, LongTextsAreShortenedToTheDisplay) {
@@ -183,7 +234,7 @@ TEST(KanwaCompiler, WritesIntoAnExistingSetOrCreatesOne) {
     ASSERT_EQ(OpenKemdic(&fh, dir.path().c_str()), 1);
     KDATA kd{};
     JOKEN jk{};
-    kd.nModeFlg = 2;
+    kd.nModeFlg = KEM_KMODE_ENTRY;
     kd.aOyaji[0] = 0x8A; // 学
     kd.aOyaji[1] = 0x77;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &fh), 1);

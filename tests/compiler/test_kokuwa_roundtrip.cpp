@@ -65,7 +65,7 @@ TEST_F(Roundtrip, KokugoMeaningsDecode) {
     EXPECT_EQ(std::string(jd.szHBuf), Str("8A60"));
     EXPECT_EQ(std::string(jd.szIBuf), Str("F94F 89CA 95A8 8142"));
     // The next entry is the homonym カキ, which has no Waei meaning.
-    jd.nModeFlg = 2;
+    jd.nModeFlg = KEM_MODE_NEXT;
     ASSERT_EQ(SrchKokuWa(&jd, &fh), 1);
     EXPECT_EQ(std::string(jd.szHBuf), Str("89B2 E579 8145 82A9 82AB"));
     EXPECT_EQ(jd.nWaeiFlg, 0);

@@ -3,8 +3,6 @@
 #ifndef KEM_TESTS_EIWA_EIWA_FIXTURE_H
 #define KEM_TESTS_EIWA_EIWA_FIXTURE_H
 
-#include <iconv.h>
-
 #include <cstring>
 #include <functional>
 #include <string>
@@ -17,24 +15,12 @@
 #include "eiwa_areas.h"
 #include "t3eiwa.h"
 #include "t4eijuku.h"
+#include "text_codec.h"
 
 namespace kemtest {
 
-inline std::string Conv(const std::string &in, const char *to, const char *from) {
-    iconv_t cd = iconv_open(to, from);
-    std::string out(in.size() * 4 + 8, '\0');
-    char *src = const_cast<char *>(in.data());
-    size_t left = in.size(), room = out.size();
-    char *dst = out.data();
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1))
-        return "<unconvertible>";
-    out.resize(out.size() - room);
-    return out;
-}
-inline std::string ToSj(const std::string &utf8) { return Conv(utf8, "CP932", "UTF-8"); }
-inline std::string ToUtf8(const std::string &sjis) { return Conv(sjis, "UTF-8", "CP932"); }
+inline std::string ToSj(const std::string &utf8) { return Convert(utf8, "CP932", "UTF-8"); }
+inline std::string ToUtf8(const std::string &sjis) { return Convert(sjis, "UTF-8", "CP932"); }
 
 // Headwords in dictionary order: apple care co-op coop nation school(3)
 // station take zoo. Three "school" entries share their letters.

@@ -34,7 +34,7 @@ TEST(EiwaBisection, LandsWhereThePlainScanDoes) {
     words.push_back("a");
     kemtest::EiwaSet set(src);
     // The fast path is really taken: the entry area can be walked.
-    ASSERT_NE(AreaRecords(AREA_EEIG, &set.fh), nullptr);
+    ASSERT_NE(AreaRecords(AREA_EEIG, T31RecordLen, &set.fh), nullptr);
     size_t found = 0, idioms = 0;
     for (const std::string &w : words) {
         bKemLinearScans = true;

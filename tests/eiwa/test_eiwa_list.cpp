@@ -66,7 +66,7 @@ TEST(EiwaList, HomographPagesStayOnTheWord) {
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
     const LONG first = l.alOffset[0];
     EXPECT_EQ(l.nPageFlg, 1); // "nation" before it is another word
-    l.nModeFlg = -3;
+    l.nModeFlg = KEM_LIST_NEXT_PAGE;
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
     EXPECT_EQ(l.nPageFlg, 3);
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
@@ -74,7 +74,7 @@ TEST(EiwaList, HomographPagesStayOnTheWord) {
     EXPECT_EQ(l.nPageFlg, 2); // "station" after it is another word
     EXPECT_EQ(l.alOffset[1], -1);
     EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), -3);
-    l.nModeFlg = -2;
+    l.nModeFlg = KEM_LIST_PREV_PAGE;
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
     EXPECT_EQ(l.alOffset[0], first);
@@ -114,9 +114,9 @@ TEST(EiwaList, HeadwordPagesAndRefusals) {
     };
     EXPECT_EQ(heads(), "apple,care,coop,co-op,");
     EXPECT_EQ(l.nPageFlg, 1);
-    l.nModeFlg = -2;
+    l.nModeFlg = KEM_LIST_PREV_PAGE;
     EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), -2);
-    l.nModeFlg = -3;
+    l.nModeFlg = KEM_LIST_NEXT_PAGE;
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
     EXPECT_EQ(heads(), "nation,school,school,school,");
     EXPECT_EQ(l.nPageFlg, 3);
@@ -125,7 +125,7 @@ TEST(EiwaList, HeadwordPagesAndRefusals) {
     EXPECT_EQ(l.nPageFlg, 2);
     EXPECT_EQ(l.alOffset[3], -1);
     EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), -3);
-    l.nModeFlg = -2;
+    l.nModeFlg = KEM_LIST_PREV_PAGE;
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
     EXPECT_EQ(heads(), "nation,school,school,school,");
     for (LONG bad : {-6, -8}) {
@@ -145,7 +145,7 @@ TEST(EiwaList, InitialLetterJumps) {
     EXPECT_EQ(LineHead(l, 0), "coop");
     EXPECT_EQ(l.nMojiFlg, 3);
     // Back from the middle of c to its first headword, then to a.
-    l.nModeFlg = -4;
+    l.nModeFlg = KEM_LIST_PREV_ROW;
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
     EXPECT_EQ(LineHead(l, 0), "care");
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
@@ -153,7 +153,7 @@ TEST(EiwaList, InitialLetterJumps) {
     EXPECT_EQ(l.nMojiFlg, 1);
     EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), -4);
     // Forward skips the letters without headwords.
-    l.nModeFlg = -5;
+    l.nModeFlg = KEM_LIST_NEXT_ROW;
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
     EXPECT_EQ(LineHead(l, 0), "care");
     ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);

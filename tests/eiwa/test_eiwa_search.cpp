@@ -100,18 +100,18 @@ TEST(EiwaSearch, ForwardStepsThroughTheDictionary) {
     EiwaSet set;
     EDATA ed = set.Request(0, 0, "apple");
     ASSERT_EQ(set.Search(ed), 1);
-    ed.nModeFlg = 1;
+    ed.nModeFlg = KEM_MODE_PREV;
     EXPECT_EQ(set.Search(ed), -5);
     const char *order[] = {"care", "coop", "co-op", "nation", "school", "school",
                            "school", "station", "take", "zoo"};
-    ed.nModeFlg = 2;
+    ed.nModeFlg = KEM_MODE_NEXT;
     for (const char *w : order) {
         ASSERT_EQ(set.Search(ed), 1);
         EXPECT_EQ(Head(ed), w);
     }
     EXPECT_EQ(set.Search(ed), -6);
     EXPECT_EQ(Head(ed), "zoo");
-    ed.nModeFlg = 1;
+    ed.nModeFlg = KEM_MODE_PREV;
     ASSERT_EQ(set.Search(ed), 1);
     EXPECT_EQ(Head(ed), "take");
     EXPECT_EQ(ed.nPageFlg, 3);
@@ -124,14 +124,14 @@ TEST(EiwaSearch, ReverseFindsEndingsAndStepsWithinThem) {
     EXPECT_EQ(Head(ed), "nation");
     EXPECT_EQ(ed.lPresent, ed.lTopEiwa);
     EXPECT_EQ(ed.nPageFlg, 1);
-    ed.nModeFlg = 1;
+    ed.nModeFlg = KEM_MODE_PREV;
     EXPECT_EQ(set.Search(ed), -5);
-    ed.nModeFlg = 2;
+    ed.nModeFlg = KEM_MODE_NEXT;
     ASSERT_EQ(set.Search(ed), 1);
     EXPECT_EQ(Head(ed), "station");
     EXPECT_EQ(ed.nPageFlg, 2);
     EXPECT_EQ(set.Search(ed), -6);
-    ed.nModeFlg = 1;
+    ed.nModeFlg = KEM_MODE_PREV;
     ASSERT_EQ(set.Search(ed), 1);
     EXPECT_EQ(Head(ed), "nation");
 }
@@ -157,7 +157,7 @@ TEST(EiwaSearch, HistoryReopensTheRecordedHomograph) {
     EiwaSet set;
     EDATA ed = set.Request(0, 0, "school");
     ASSERT_EQ(set.Search(ed), 1);
-    ed.nModeFlg = 2;
+    ed.nModeFlg = KEM_MODE_NEXT;
     ASSERT_EQ(set.Search(ed), 1); // the second "school"
     const LONG second = ed.lPresent;
     ASSERT_EQ(ed.aHistory[0], 2);

@@ -1,4 +1,5 @@
-// Small helpers the engine tests share: temporary directories and raw files.
+// Small helpers the engine tests share: raw files and hand-made headers
+// (temporary directories come from tests/support).
 #ifndef KEM_TESTS_ENGINE_FIXTURE_H
 #define KEM_TESTS_ENGINE_FIXTURE_H
 
@@ -10,29 +11,9 @@
 #include <vector>
 
 #include "kemmask.h"
+#include "temp_dir.h"
 
 namespace kemtest {
-
-// A directory that exists for the life of the object.
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/kemtest-XXXXXX";
-        char *p = mkdtemp(tmpl);
-        path_ = p ? p : "";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
-    const std::string &path() const { return path_; }
-    std::string file(const std::string &name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 inline void WriteBytes(const std::string &path, const std::vector<uint8_t> &data) {
     FILE *f = std::fopen(path.c_str(), "wb");

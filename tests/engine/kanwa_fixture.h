@@ -103,7 +103,7 @@ inline LONG SearchConds(KEMFHDL &fh, const std::vector<Cond> &conds, JOKEN &jk, 
         std::string s = conds[i].bRaw ? conds[i].text : Sjis(conds[i].text);
         std::memcpy(T5CondBuf(&jk, static_cast<LONG>(i)), s.data(), std::min<size_t>(s.size(), 49));
     }
-    kd.nModeFlg = 0;
+    kd.nModeFlg = KEM_KMODE_SEARCH;
     return SrchKanwa(&kd, &jk, &fh);
 }
 

@@ -3,8 +3,6 @@
 #ifndef KEM_TESTS_ENGINE_KOKUWA_FIXTURE_H
 #define KEM_TESTS_ENGINE_KOKUWA_FIXTURE_H
 
-#include <iconv.h>
-
 #include <cstring>
 #include <string>
 
@@ -13,23 +11,11 @@
 #include "fixture.h"
 #include "kokuwa_compiler.h"
 #include "t1kokugo.h"
+#include "text_codec.h"
 
 namespace kemtest {
 
 // UTF-8 to Shift-JIS and back (test text only; no user-defined characters).
-inline std::string Convert(const std::string &in, const char *to, const char *from) {
-    iconv_t cd = iconv_open(to, from);
-    std::string out(in.size() * 4 + 8, '\0');
-    char *src = const_cast<char *>(in.data());
-    size_t left = in.size(), room = out.size();
-    char *dst = out.data();
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1))
-        return "<unconvertible>";
-    out.resize(out.size() - room);
-    return out;
-}
 inline std::string Sjis(const std::string &utf8) { return Convert(utf8, "CP932", "UTF-8"); }
 inline std::string Utf8(const std::string &sjis) { return Convert(sjis, "UTF-8", "CP932"); }
 

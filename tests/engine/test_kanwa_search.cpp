@@ -164,7 +164,7 @@ TEST(KanwaRadicals, CandidatesThenChoice) {
     std::string ko = Sjis("子");
     jk.aSelBusyu[0] = static_cast<BYTE>(ko[0]);
     jk.aSelBusyu[1] = static_cast<BYTE>(ko[1]);
-    kd.nModeFlg = 1;
+    kd.nModeFlg = KEM_KMODE_RADICAL;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &s.fh), 3);
     EXPECT_EQ(Candidates(jk), "学字");
 
@@ -172,7 +172,7 @@ TEST(KanwaRadicals, CandidatesThenChoice) {
     ASSERT_EQ(SearchConds(s.fh, {{3, "8"}, {2, "3"}}, jk, kd), 2);
     jk.aSelBusyu[0] = static_cast<BYTE>(ko[0]);
     jk.aSelBusyu[1] = static_cast<BYTE>(ko[1]);
-    kd.nModeFlg = 1;
+    kd.nModeFlg = KEM_KMODE_RADICAL;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &s.fh), 3);
     EXPECT_EQ(Candidates(jk), "学");
 
@@ -246,7 +246,7 @@ TEST(KanwaComponents, WithoutTheComponentFile) {
     EXPECT_EQ(Candidates(jk), "学");
     EXPECT_EQ(SearchConds(s.fh, {{2, "3"}}, jk, kd), 2);
     EXPECT_EQ(SearchConds(s.fh, {{5, "学"}}, jk, kd), 1);
-    kd.nModeFlg = 2;
+    kd.nModeFlg = KEM_KMODE_ENTRY;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &s.fh), 1);
 }
 
@@ -273,7 +273,7 @@ TEST(KanwaBadInput, TextsAndRecordsStayInBounds) {
     jk.nJoken1 = 2;
     std::strcpy(jk.szBuf1, "x");
     jk.iBusyuCnt = 1000000;
-    kd.nModeFlg = 1;
+    kd.nModeFlg = KEM_KMODE_RADICAL;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &s.fh), -2);
     jk.iBusyuCnt = -5;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &s.fh), -2);
@@ -281,7 +281,7 @@ TEST(KanwaBadInput, TextsAndRecordsStayInBounds) {
     EXPECT_EQ(SrchKanwa(&kd, &jk, &s.fh), -1);
     kd.nModeFlg = -1;
     EXPECT_EQ(SrchKanwa(&kd, &jk, &s.fh), -1);
-    kd.nModeFlg = 0;
+    kd.nModeFlg = KEM_KMODE_SEARCH;
     EXPECT_EQ(SrchKanwa(&kd, nullptr, &s.fh), -1);
 }
 

@@ -35,13 +35,13 @@ int Exercise(KEMFHDL &fh) {
                     if (r != 1)
                         continue;
                     for (int i = 0; i < 3; ++i) {
-                        jd.nModeFlg = 2;
+                        jd.nModeFlg = KEM_MODE_NEXT;
                         SrchKokuWa(&jd, &fh);
                     }
-                    jd.nModeFlg = 1;
+                    jd.nModeFlg = KEM_MODE_PREV;
                     SrchKokuWa(&jd, &fh);
                     LISTDATA l{};
-                    l.nModeFlg = -1;
+                    l.nModeFlg = KEM_LIST_FIRST;
                     l.nDispFlg = 1;
                     l.iMaxLine = 10;
                     if (ListKokuWa(&jd, &l, &fh) == 1) {

@@ -1,7 +1,5 @@
 // The KANJIDIC importer: one line's fields, the radical table, and a few real
 // lines through the compiler into a searchable dictionary.
-#include <iconv.h>
-
 #include <cstring>
 #include <set>
 #include <string>
@@ -9,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/fixture.h"
+#include "euc_text.h"
 #include "kanjidic_import.h"
 #include "kanwa_compiler.h"
 #include "kemwsub.h"
@@ -24,18 +23,6 @@ const char kA[] =
     "つぐ {Asia} {rank next} {come after} {-ous} ";
 const char kSaki[] =
     "嵜 5A68 U5d5c B46 S12 N1448 V1510 Yqi2 Wgi キ さき {headland} {(kokuji)} ";
-
-std::string ToEuc(const std::string &utf8) {
-    iconv_t cd = iconv_open("EUC-JP", "UTF-8");
-    std::string out(utf8.size() * 2 + 8, '\0');
-    char *src = const_cast<char *>(utf8.data());
-    size_t left = utf8.size(), room = out.size();
-    char *dst = out.data();
-    iconv(cd, &src, &left, &dst, &room);
-    iconv_close(cd);
-    out.resize(out.size() - room);
-    return out;
-}
 
 } // namespace
 
@@ -126,7 +113,7 @@ TEST(KanjidicImport, RealLinesBecomeASearchableDictionary) {
     EXPECT_EQ(std::string(jk.szKanjiBuf, 2), "\x8a\x77");
 
     // The entry: mark, radical, strokes, readings and the English meanings.
-    kd.nModeFlg = 2;
+    kd.nModeFlg = KEM_KMODE_ENTRY;
     kd.aOyaji[0] = 0x8a;
     kd.aOyaji[1] = 0x77;
     ASSERT_EQ(SrchKanwa(&kd, &jk, &fh), 1);

@@ -8,27 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "kokuwa_fixture.h"
+#include "run_tool.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using Outcome = kemtest::ToolRun;
 
-Outcome Kemlook(const std::string &args) {
-    std::string cmd = std::string(KEMLOOK_PATH) + " " + args + " 2>&1";
-    Outcome r{-1, ""};
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+kemtest::ToolRun Kemlook(const std::string &args) {
+    return kemtest::RunTool(std::string(KEMLOOK_PATH) + " " + args);
 }
 
 kemtest::KokuwaSet &Set() {

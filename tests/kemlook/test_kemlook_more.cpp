@@ -8,27 +8,14 @@
 
 #include "eiwa_fixture.h"
 #include "kanwa_fixture.h"
+#include "run_tool.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using Outcome = kemtest::ToolRun;
 
-Outcome Look(const std::string &dir, const std::string &args) {
-    std::string cmd = std::string(KEMLOOK_PATH) + " --dir " + dir + " " + args + " 2>&1";
-    Outcome r{-1, ""};
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+kemtest::ToolRun Look(const std::string &dir, const std::string &args) {
+    return kemtest::RunTool(std::string(KEMLOOK_PATH) + " --dir " + dir + " " + args);
 }
 
 struct Case {
@@ -67,5 +54,13 @@ TEST(Kemlook, Kanji) {
         {"--dic kanji --reading コウ --strokes 10", 0, {"校"}},
         {"--dic kanji 国 --variants", 0, {"國"}},
         {"--dic kanji --strokes 999", 1, {}},
+        // Each condition option is a condition of its own: two components
+        // (人 alone lists 会 and 休), and up to four conditions.
+        {"--dic kanji --part 人 --part 木", 0, {"1 kanji: 休"}},
+        {"--dic kanji --part 子 --part 宀 --strokes 6", 0, {"1 kanji: 字"}},
+        {"--dic kanji --part 子 --part 宀", 0, {"2 kanji: 学字"}},
+        {"--dic kanji --part 人 --part 子", 1, {"not found"}},
+        {"--dic kanji --part 子 --part 宀 --strokes 6 --reading ジ --part 木", 2,
+         {"at most four conditions"}},
     });
 }

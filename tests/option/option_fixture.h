@@ -5,7 +5,6 @@
 #define KEM_TESTS_OPTION_OPTION_FIXTURE_H
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -22,20 +21,15 @@
 #include "kemmask.h"
 #include "kemudos2.h"
 #include "option_writer.h"
+#include "text_codec.h"
 
 namespace opttest {
 
 // Shift-JIS (CP932) bytes of a UTF-8 literal, converted independently of
 // the code under test.
 inline std::string Sj(const std::string &utf8) {
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    std::string in = utf8, out(utf8.size() * 2 + 4, '\0');
-    char *pi = in.data(), *po = out.data();
-    size_t ni = in.size(), no = out.size();
-    size_t r = iconv(cd, &pi, &ni, &po, &no);
-    iconv_close(cd);
-    EXPECT_NE(r, static_cast<size_t>(-1)) << utf8;
-    out.resize(out.size() - no);
+    std::string out = kemtest::Convert(utf8, "CP932", "UTF-8");
+    EXPECT_NE(out, "<unconvertible>") << utf8;
     return out;
 }
 

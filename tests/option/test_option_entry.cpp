@@ -70,7 +70,7 @@ TEST_F(OptionTest, HistoryRecordFindsTheSameEntryAgain) {
     ODATA again;
     std::memset(&again, 0, sizeof again);
     std::memcpy(again.aHistory, od.aHistory, sizeof again.aHistory);
-    again.nModeFlg = 3;
+    again.nModeFlg = KEM_MODE_HISTORY;
     again.nOptionNo = 4;    // set by the history search
     again.nDirectFlg = 1;
     ASSERT_EQ(SrchOption(&again, &fh_), 1);
@@ -83,7 +83,7 @@ TEST_F(OptionTest, HistoryRecordFindsTheSameEntryAgain) {
     for (LONG dir : {0, 1}) {
         ASSERT_EQ(Search(od, 3, dir ? "かな" : "片仮名", dir), 1);
         std::memcpy(again.aHistory, od.aHistory, sizeof again.aHistory);
-        again.nModeFlg = 3;
+        again.nModeFlg = KEM_MODE_HISTORY;
         EXPECT_EQ(SrchOption(&again, &fh_), 1);
         EXPECT_EQ(again.nOptionNo, 3);
         EXPECT_EQ(std::string(again.szMBuf), std::string(od.szMBuf));
@@ -91,11 +91,11 @@ TEST_F(OptionTest, HistoryRecordFindsTheSameEntryAgain) {
 
     // A file name that is not configured.
     std::memcpy(again.aHistory + 103, "x.usr", 6);
-    again.nModeFlg = 3;
+    again.nModeFlg = KEM_MODE_HISTORY;
     EXPECT_EQ(SrchOption(&again, &fh_), -7);
     // A meaning offset that no entry of the word has.
     std::memcpy(again.aHistory, od.aHistory, sizeof again.aHistory);
     again.aHistory[252] = 0x77;
-    again.nModeFlg = 3;
+    again.nModeFlg = KEM_MODE_HISTORY;
     EXPECT_EQ(SrchOption(&again, &fh_), -7);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "option_fixture.h"
+#include "run_tool.h"
 
 using opttest::OptionTest;
 
@@ -12,18 +13,10 @@ namespace {
 
 // Runs kemlook in dir with the arguments; returns its output and status.
 int RunKemlook(const std::string &dir, const std::string &args, std::string &out) {
-    const std::string cmd = std::string(KEMLOOK_PATH) + " --dir " + dir +
-                            " --opt1 u.usr --opt2 p.opt " + args + " 2>&1";
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        return -1;
-    out.clear();
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    int st = pclose(p);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    kemtest::ToolRun r = kemtest::RunTool(std::string(KEMLOOK_PATH) + " --dir " + dir +
+                                          " --opt1 u.usr --opt2 p.opt " + args);
+    out = r.out;
+    return r.status;
 }
 
 } // namespace

@@ -94,20 +94,20 @@ TEST_F(OptionTest, BrowseListPagesAndSelection) {
     l = NewList(-1, 1, 2);
     ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
     EXPECT_EQ(l.nPageFlg, 1);
-    l.nModeFlg = -2;
+    l.nModeFlg = KEM_LIST_PREV_PAGE;
     EXPECT_EQ(ListOption(&od, &l, &fh_), -2);
-    l.nModeFlg = -3;
+    l.nModeFlg = KEM_LIST_NEXT_PAGE;
     ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
     EXPECT_EQ(Line(l, 0), Sj("かい　三"));
     EXPECT_EQ(l.nPageFlg, 3);
-    l.nModeFlg = -3;
+    l.nModeFlg = KEM_LIST_NEXT_PAGE;
     ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
     EXPECT_EQ(Line(l, 0), Sj("さい　五"));
     EXPECT_EQ(l.alOffset[1], -1);
     EXPECT_EQ(l.nPageFlg, 2);
-    l.nModeFlg = -3;
+    l.nModeFlg = KEM_LIST_NEXT_PAGE;
     EXPECT_EQ(ListOption(&od, &l, &fh_), -3);
-    l.nModeFlg = -2;
+    l.nModeFlg = KEM_LIST_PREV_PAGE;
     ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
     EXPECT_EQ(Line(l, 0), Sj("かい　三"));
 
@@ -150,13 +150,13 @@ TEST_F(OptionTest, InitialJumpsInBothKinds) {
         ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
         EXPECT_EQ(l.nMojiFlg, 3) << n;
         LISTDATA fwd = l, back = l;
-        fwd.nModeFlg = -5;
+        fwd.nModeFlg = KEM_LIST_NEXT_ROW;
         ASSERT_EQ(ListOption(&od, &fwd, &fh_), 1);
         EXPECT_EQ(Line(fwd, 0), Sj("さい　さい")) << n;
         EXPECT_EQ(fwd.nMojiFlg, 2) << n;
-        fwd.nModeFlg = -5;
+        fwd.nModeFlg = KEM_LIST_NEXT_ROW;
         EXPECT_EQ(ListOption(&od, &fwd, &fh_), -5);
-        back.nModeFlg = -4;
+        back.nModeFlg = KEM_LIST_PREV_ROW;
         ASSERT_EQ(ListOption(&od, &back, &fh_), 1);
         EXPECT_EQ(Line(back, 0), Sj("あい　あい")) << n;
         EXPECT_EQ(back.nMojiFlg, 1) << n;
@@ -164,7 +164,7 @@ TEST_F(OptionTest, InitialJumpsInBothKinds) {
         ASSERT_EQ(Search(od, n, "かお"), 1);
         l = NewList(-1, 1, 1);
         ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
-        l.nModeFlg = -4;
+        l.nModeFlg = KEM_LIST_PREV_ROW;
         ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
         EXPECT_EQ(Line(l, 0), Sj("かい　かい")) << n;
     }

@@ -29,9 +29,61 @@ TEST(Paths, DriveLettersAndBackslashesMapInOnePlace) {
     std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     struct { const char *in; std::string out; } cases[] = {
         {"C:\\KEM", home + "/KEM"}, {"c:\\kem\\", home + "/kem"}, {"C:", home},
-        {"/usr/share/kem/", "/usr/share/kem"}, {"dic\\sub", "dic/sub"}, {"D:\\X", "D:/X"},
+        {"/usr/share/kem/", "/usr/share/kem"}, {"dic\\sub", "dic/sub"}, {"Q:\\X", "Q:/X"},
     };
     for (auto &c : cases) EXPECT_EQ(KpMapPath(c.in), c.out) << c.in;
+}
+
+// A mount table as the kernel writes it: local disks become drives D:, E:, ...
+// (root first, then by name); network, pseudo and system mounts do not.
+TEST(Drives, LocalDiskFileSystemsBecomeLetteredDrives) {
+    fs::path dir = fs::temp_directory_path() / ("kem-drives-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "mounts")
+        << "proc /proc proc rw 0 0\n"
+           "/dev/sdb1 /mnt/data ext4 rw 0 0\n"
+           "server:/export /mnt/net nfs4 rw 0 0\n"
+           "tmpfs /tmp tmpfs rw 0 0\n"
+           "/dev/sda1 / ext4 rw 0 0\n"
+           "/dev/sda2 /boot/efi vfat rw 0 0\n"
+           "/dev/sdc1 /media/u/My\\040Stick vfat rw 0 0\n"
+           "garbage\n"
+           "/dev/sda1 / ext4 rw 0 0\n";
+    KpSetDriveSource((dir / "mounts").c_str(), "/home/u");
+    std::vector<KPDRIVE> d = KpQueryDrives();
+    ASSERT_EQ(d.size(), 4u);
+    struct { char letter; const char *root; } want[] = {
+        {'C', "/home/u"}, {'D', "/"}, {'E', "/media/u/My Stick"}, {'F', "/mnt/data"}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(d[i].chLetter, want[i].letter);
+        EXPECT_EQ(d[i].strRoot, want[i].root);
+    }
+    EXPECT_EQ(KpMapPath("d:\\usr\\share"), "/usr/share");
+    EXPECT_EQ(KpMapPath("F:\\dic\\"), "/mnt/data/dic");
+    EXPECT_EQ(KpMapPath("C:\\KEM"), "/home/u/KEM");
+    EXPECT_EQ(KpMapPath("G:\\KEM"), "G:/KEM");  // no such drive
+
+    std::string rest;
+    EXPECT_EQ(KpDriveOfPath("/home/u/KEM/dic", &rest), 'C');  // home before root
+    EXPECT_EQ(rest, "KEM\\dic");
+    EXPECT_EQ(KpDriveOfPath("/mnt/data", &rest), 'F');
+    EXPECT_EQ(rest, "");
+    EXPECT_EQ(KpDriveOfPath("/mnt/database/x", &rest), 'D');  // not under /mnt/data
+    EXPECT_EQ(rest, "mnt\\database\\x");
+    EXPECT_EQ(KpDriveOfPath("relative", &rest), 0);
+
+    unsigned long long freeBytes = 0, total = 0;
+    EXPECT_TRUE(KpDriveSpace('D', &freeBytes, &total));
+    EXPECT_GT(total, 0u);
+    EXPECT_FALSE(KpDriveSpace('F', &freeBytes, &total));  // root not there to query
+    EXPECT_FALSE(KpDriveSpace('Z', &freeBytes, &total));
+
+    KpSetDriveSource("/nonexistent/mounts", nullptr);
+    d = KpQueryDrives();
+    ASSERT_EQ(d.size(), 1u);  // the home directory is always there
+    EXPECT_EQ(d[0].chLetter, 'C');
+    KpSetDriveSource(nullptr, nullptr);
+    fs::remove_all(dir);
 }
 
 TEST(Paths, FilesAreFoundRegardlessOfCase) {

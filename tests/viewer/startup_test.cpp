@@ -76,7 +76,7 @@ TEST_F(ViewerTest, MissingEngineLibraryEndsTheStart) {
 }
 
 TEST_F(ViewerTest, ASecondCopyIsRefusedAndTheFirstUntouched) {
-    ASSERT_EQ(WinRegisterInstance("KEM for OS/2"), 1);  // the first copy
+    ASSERT_EQ(WinRegisterInstance("KEM for Linux"), 1);  // the first copy
     WriteDictionaries(dicDir);
     WriteProfile();
     WriteHelp();
@@ -136,7 +136,9 @@ TEST_F(ViewerTest, KeysOfAnUnavailableDictionaryDoNothing) {
     EXPECT_EQ(WinTranslateAccelKey(hwndFrame, AF_CHAR | AF_CONTROL, 'h'), 402);
     WinSendMsg(hwndClient, UM_DEFSEARCH);  // F1 inside a dialog
     WinDispatchPending();
-    EXPECT_EQ(WinTbl.iCount, 0);
+    // Only the Eiwa key's input dialog opened.
+    ASSERT_EQ(WinTbl.iCount, 1);
+    EXPECT_EQ(WindowCmdId(WinTbl.ahwnd[0]), IDT_EIWA);
 }
 
 TEST_F(ViewerTest, NoDictionariesWarnAndEverythingIsDisabled) {

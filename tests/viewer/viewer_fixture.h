@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "profile_settings.h"
 #include "qt_env.h"
+#include "sample_dics.h"
 #include "startup.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
@@ -50,6 +51,7 @@ protected:
         // Own lock directory and home: tests run side by side.
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
         setenv("HOME", (dir / "home").c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
         dicDir = (dir / "dic").string();
         g_boxes.clear();
         WinSetMessageBoxHook(RecordBox);
@@ -69,6 +71,11 @@ protected:
 
     void WriteDictionaries(const std::string &where) {
         std::filesystem::create_directories(where);
+        if (sampleSet) {
+            std::string error = WriteSampleDicSet(where);
+            ASSERT_EQ(error, "");
+            return;
+        }
         std::string error;
         ASSERT_TRUE(kemc::WriteDicSet(where, kemc::EmptyDicSet(), kemc::kCurrentStamp, error))
             << error;
@@ -88,7 +95,7 @@ protected:
     }
     // A value as the profile file holds it now ("<missing>" when absent).
     std::string ProfileValue(const char *app, const char *key) {
-        HINI h = PrfOpenProfile((dir / "KEMOS2.INI").c_str());
+        HINI h = PrfOpenProfile(ProfilePath().c_str());
         char buf[300];
         PrfQueryProfileString(h, app, key, "<missing>", buf, sizeof buf);
         PrfCloseProfile(h);
@@ -102,6 +109,8 @@ protected:
         return WinIsMenuItemEnabled(WinQueryMenu(hwndFrame), item);
     }
 
+    // Searches need the sample set; the empty one finds nothing.
+    bool sampleSet = false;
     std::filesystem::path oldCwd, dir;
     std::string dicDir;
 };

@@ -49,6 +49,10 @@ protected:
             {1500, &dlgOptnInp}, {2200, &dlgKokuDsp}, {2300, &dlgWaeiDsp}, {2100, &dlgHistory},
             {2800, &dlgList}, {1600, &dlgEnv1}, {1601, &dlgEnv2}, {1602, &dlgEnv3}};
         for (auto &d : dialogs) SetViewerDialog(d.id, StandInProc, d.t);
+        // Input dialogs open beside other windows only after the validation
+        // search found the clipboard's word.
+        sampleSet = true;
+        WinSetClipbrdText("がっこう");
         StartNormally();
     }
     void Command(int cmd) {
@@ -221,8 +225,8 @@ TEST_F(WindowTableTest, ActivationMovesTheWholeSlotToTheEnd) {
     OpenViewerWindow(IDD_KOKUDSP);
     WinDispatchPending();
     SrchState.nOptDirect = 33;
-    nCurDicKind = KIND_WAEI;
-    Command(122);
+    nCurDicKind = KIND_KANWA;
+    Command(IDM_NEWWIN_KANWA);  // no validation search takes the newest slot's state
     ASSERT_EQ(WinTbl.iCount, 3);
     HWND display = WinTbl.ahwnd[1];
     ActivateWindow(display);
@@ -232,8 +236,8 @@ TEST_F(WindowTableTest, ActivationMovesTheWholeSlotToTheEnd) {
     EXPECT_EQ(WinTbl.anKind[2], KIND_KOKUGO);
     EXPECT_EQ(WinTbl.anGroup[2], GROUP_DICT);
     EXPECT_EQ(int{WinTbl.aSlot[2].State.nOptDirect}, 22);
-    EXPECT_EQ(WinTbl.anCmdId[1], 1003);
-    EXPECT_EQ(WinTbl.anKind[1], KIND_WAEI);
+    EXPECT_EQ(WinTbl.anCmdId[1], 1008);
+    EXPECT_EQ(WinTbl.anKind[1], KIND_KANWA);
     EXPECT_EQ(int{WinTbl.aSlot[1].State.nOptDirect}, 33);
     EXPECT_EQ(WinTbl.ahwnd[0], about);
     // Save and Restore work on the newest slot.

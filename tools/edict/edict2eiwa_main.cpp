@@ -2,7 +2,9 @@
 // kemcompile eiwa.
 //
 //   edict2eiwa [EDICT [OUT]]   defaults: /usr/share/edict/edict, stdout
-// The counts of written and skipped items go to stderr.
+// Inflected forms come from WordNet's exception lists and Hunspell's en_US
+// dictionary as Debian installs them. The counts of written and skipped
+// items go to stderr.
 #include <cstdio>
 #include <string>
 
@@ -21,11 +23,18 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "edict2eiwa: cannot read %s\n", in.c_str());
         return 1;
     }
+    kemedict::EnglishMorphology morphology;
+    std::string error;
+    if (!kemedict::LoadEnglishMorphology(morphology, kemedict::kWordNetDir,
+                                         kemedict::kHunspellBase, error)) {
+        std::fprintf(stderr, "edict2eiwa: %s (install wordnet-base and hunspell-en-us)\n",
+                     error.c_str());
+        return 1;
+    }
     std::string source;
     kemedict::EiwaReport report;
-    kemedict::ImportEdictEiwa(text, source, report);
+    kemedict::ImportEdictEiwa(text, &morphology, source, report);
     if (argc > 2) {
-        std::string error;
         if (!kemc::WriteFileAtomically(argv[2], kemc::Bytes(source.begin(), source.end()), error)) {
             std::fprintf(stderr, "edict2eiwa: %s\n", error.c_str());
             return 1;

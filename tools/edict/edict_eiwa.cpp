@@ -73,6 +73,25 @@ struct Target {
     bool bClass[4] = {};
 };
 
+// A common word and a proper noun with the same letters (march, March) are
+// separate entries, the common word first: derived forms point at the first
+// entry with the letters, and the proper noun stays one step away.
+struct HeadPair {
+    Target lower, proper;
+};
+
+bool HasUpper(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+std::string LettersOf(const std::string &s) {
+    std::string out;
+    for (char c : s)
+        if (c >= 'a' && c <= 'z')
+            out += c;
+    return out;
+}
+
 // A Japanese word with its reading, if the meaning notation can hold it.
 bool CarrierText(const EdictEntry &e, std::string &out) {
     for (const std::string *s : {&e.word, &e.reading})
@@ -114,7 +133,9 @@ GlossClass ClassifyGloss(std::string_view gloss, std::string_view *lpRest) {
             if (t == "n" || t.substr(0, 2) == "n-") {
                 cls = GlossClass::Noun;
                 bSet = true;
-            } else if (t.size() >= 2 && t[0] == 'v' && ((t[1] >= '1' && t[1] <= '5') || t == "vs" || t == "vk" || t == "vt" || t == "vi")) {
+            } else if (t.size() >= 2 && t[0] == 'v' &&
+                       ((t[1] >= '1' && t[1] <= '5') || t == "vs" || t.substr(0, 3) == "vs-" ||
+                        t == "vk" || t == "vz" || t == "vn" || t == "vr" || t == "vt" || t == "vi")) {
                 cls = GlossClass::Verb;
                 bSet = true;
             } else if (t.substr(0, 3) == "adj") {
@@ -129,57 +150,15 @@ GlossClass ClassifyGloss(std::string_view gloss, std::string_view *lpRest) {
     return cls;
 }
 
-std::vector<std::string> RegularForms(const std::string &w, GlossClass cls) {
-    std::vector<std::string> out;
-    if (w.size() < 2 || !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        return out;
-    auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
-    const char last = w.back();
-    const char before = w[w.size() - 2];
-    const std::string stem = w.substr(0, w.size() - 1);
-    auto plural = [&]() {
-        if (last == 's' || last == 'x' || last == 'z' || w.ends_with("ch") || w.ends_with("sh"))
-            return w + "es";
-        if (last == 'y' && !vowel(before))
-            return stem + "ies";
-        return w + "s";
-    };
-    switch (cls) {
-    case GlossClass::Noun:
-        out.push_back(plural());
-        break;
-    case GlossClass::Verb:
-        out.push_back(plural());
-        if (last == 'e')
-            out.push_back(before == 'e' ? w + "ing" : stem + "ing"), out.push_back(w + "d");
-        else if (last == 'y' && !vowel(before))
-            out.push_back(w + "ing"), out.push_back(stem + "ied");
-        else
-            out.push_back(w + "ing"), out.push_back(w + "ed");
-        break;
-    case GlossClass::Adjective:
-        if (w.size() > 8)
-            break; // long adjectives take more and most
-        if (last == 'e')
-            out.push_back(w + "r"), out.push_back(w + "st");
-        else if (last == 'y' && !vowel(before))
-            out.push_back(stem + "ier"), out.push_back(stem + "iest");
-        else
-            out.push_back(w + "er"), out.push_back(w + "est");
-        break;
-    case GlossClass::Other:
-        break;
-    }
-    return out;
-}
-
-void ImportEdictEiwa(std::string_view eucText, std::string &source, EiwaReport &report) {
+void ImportEdictEiwa(std::string_view eucText, const EnglishMorphology *morphology,
+                     std::string &source, EiwaReport &report) {
     report = EiwaReport{};
     source.clear();
     iconv_t cd = iconv_open("UTF-8", "EUC-JP");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return;
-    std::map<std::string, Target> heads, idioms; // by lower-case text
+    std::map<std::string, HeadPair> heads; // by lower-case text
+    std::map<std::string, Target> idioms;
     bool header = true;
     size_t order = 0;
     std::string utf8;
@@ -215,9 +194,13 @@ void ImportEdictEiwa(std::string_view eucText, std::string &source, EiwaReport &
             // A tag holds for the glosses after it until the next one.
             if (c != GlossClass::Other)
                 cls = c;
-            // "to take care of" is found as "take care of", whatever the tag.
-            if (rest.substr(0, 3) == "to " && rest.size() > 3)
+            // "to take care of" is found as "take care of", whatever the tag;
+            // "to alert" is an English verb whatever the Japanese word is.
+            GlossClass glossCls = cls;
+            if (rest.substr(0, 3) == "to " && rest.size() > 3) {
                 rest.remove_prefix(3);
+                glossCls = GlossClass::Verb;
+            }
             rest = Trim(rest);
             // Words of letters, hyphens and apostrophes only.
             size_t words = rest.empty() ? 0 : 1;
@@ -234,12 +217,14 @@ void ImportEdictEiwa(std::string_view eucText, std::string &source, EiwaReport &
                 ++report.iSkippedGloss;
                 continue;
             }
-            Target &t = (words == 1 ? heads : idioms)[Lower(rest)];
+            Target &t = words > 1 ? idioms[Lower(rest)]
+                        : HasUpper(rest) ? heads[Lower(rest)].proper
+                                         : heads[Lower(rest)].lower;
             if (t.form.empty())
                 t.form = std::string(rest);
             const int rank = (bPopular ? 0 : 2) + (g == 0 ? 0 : 1);
-            t.carriers.push_back({carrier, rank, order++, cls});
-            t.bClass[static_cast<int>(cls)] = true;
+            t.carriers.push_back({carrier, rank, order++, glossCls});
+            t.bClass[static_cast<int>(glossCls)] = true;
         }
     }
     iconv_close(cd);
@@ -250,7 +235,33 @@ void ImportEdictEiwa(std::string_view eucText, std::string &source, EiwaReport &
             return a.nRank != b.nRank ? a.nRank < b.nRank : a.iOrder < b.iOrder;
         });
     };
-    for (auto &[key, t] : heads) {
+    // Forms of the common words, each given to one headword.
+    std::vector<FormClaim> claims;
+    if (morphology) {
+        for (const auto &[key, pair] : heads) {
+            if (pair.lower.form.empty())
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                if (!pair.lower.bClass[c])
+                    continue;
+                std::vector<FormClaim> mine =
+                    ClaimForms(*morphology, key, static_cast<GlossClass>(c), &report.forms);
+                claims.insert(claims.end(), mine.begin(), mine.end());
+            }
+        }
+    }
+    // The search compares letters only: a form with a headword's letters
+    // would never be reached.
+    std::vector<std::string> headLetters;
+    for (const auto &[key, pair] : heads)
+        headLetters.push_back(LettersOf(key));
+    std::sort(headLetters.begin(), headLetters.end());
+    claims = SettleClaims(std::move(claims), [&](const std::string &form) {
+        return std::binary_search(headLetters.begin(), headLetters.end(), form);
+    }, report.forms);
+    size_t nextClaim = 0;
+
+    auto entry = [&](Target &t) {
         best(t.carriers);
         // Groups by class, meanings in rank order, within the display.
         std::string meaning;
@@ -277,15 +288,20 @@ void ImportEdictEiwa(std::string_view eucText, std::string &source, EiwaReport &
         }
         source += "E\t" + t.form + "\t" + meaning + "\n";
         ++report.iHeadwords;
-        if (t.form == key) {
-            for (int c = 0; c < 3; ++c) {
-                if (!t.bClass[c])
-                    continue;
-                for (const std::string &f : RegularForms(key, static_cast<GlossClass>(c))) {
-                    source += "D\t" + f + "\t" + t.form + "\n";
-                    ++report.iDerived;
-                }
+    };
+    for (auto &[key, pair] : heads) {
+        if (!pair.lower.form.empty()) {
+            entry(pair.lower);
+            while (nextClaim < claims.size() && claims[nextClaim].base < key)
+                ++nextClaim; // cannot happen: every base is a headword
+            for (; nextClaim < claims.size() && claims[nextClaim].base == key; ++nextClaim) {
+                source += "D\t" + claims[nextClaim].form + "\t" + key + "\n";
+                ++report.iDerived;
             }
+        }
+        if (!pair.proper.form.empty()) {
+            entry(pair.proper);
+            report.iProperHomographs += !pair.lower.form.empty();
         }
     }
     for (auto &[key, t] : idioms) {
@@ -317,8 +333,10 @@ void PrintEiwaReport(const EiwaReport &r, std::FILE *to) {
     std::fprintf(to, "glosses: %zu\n", r.iGlosses);
     std::fprintf(to, "skipped glosses (not plain words, or too long): %zu\n", r.iSkippedGloss);
     std::fprintf(to, "meanings left out to fit the display: %zu\n", r.iCutMeanings);
-    std::fprintf(to, "headwords: %zu\nderived forms: %zu\nidioms: %zu\n", r.iHeadwords,
-                 r.iDerived, r.iIdioms);
+    std::fprintf(to, "headwords: %zu\n", r.iHeadwords);
+    std::fprintf(to, "proper nouns kept beside a common word: %zu\n", r.iProperHomographs);
+    PrintFormReport(r.forms, to);
+    std::fprintf(to, "derived forms: %zu\nidioms: %zu\n", r.iDerived, r.iIdioms);
 }
 
 } // namespace kemedict

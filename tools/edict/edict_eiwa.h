@@ -1,8 +1,7 @@
 // Inverting EDICT into the English-Japanese source of kemcompile eiwa: each
 // one-word gloss becomes a headword whose meanings are the Japanese words
-// that carry it (with readings), regular inflections of nouns, verbs and
-// adjectives become derived forms, and glosses of two to four words become
-// idioms.
+// that carry it (with readings), inflections of nouns, verbs and adjectives
+// become derived forms, and glosses of two to four words become idioms.
 #ifndef KEM_TOOLS_EDICT_EIWA_H
 #define KEM_TOOLS_EDICT_EIWA_H
 
@@ -11,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "english_forms.h"
+
 namespace kemedict {
 
-// Word classes an EDICT tag gives a gloss; they choose the part-of-speech
-// group of the meaning and the inflections generated.
-enum class GlossClass { Noun, Verb, Adjective, Other };
 
 struct EiwaReport {
     size_t iLines = 0;          // entry lines read
@@ -25,19 +23,19 @@ struct EiwaReport {
     size_t iSkippedJapanese = 0;// Japanese words the meaning text cannot hold
     size_t iCutMeanings = 0;    // Japanese words left out to fit the display
     size_t iHeadwords = 0, iDerived = 0, iIdioms = 0;
+    size_t iProperHomographs = 0; // capitalised entries beside a lower-case one
+    FormReport forms;
 };
 
 // The class from a gloss's leading tags ("(n,vs)", "(v5r,vt)", "(adj-i)"),
 // or Other; *lpRest gets the gloss without its leading tag groups.
 GlossClass ClassifyGloss(std::string_view gloss, std::string_view *lpRest);
 
-// Regular inflected forms of a lower-case word of the class: plural of a
-// noun; third person, -ing and -ed of a verb; -er and -est of an adjective.
-std::vector<std::string> RegularForms(const std::string &word, GlossClass cls);
-
 // Converts EDICT text (EUC-JP; the first line is its header entry) into the
-// source text.
-void ImportEdictEiwa(std::string_view eucText, std::string &source, EiwaReport &report);
+// source text. Derived forms come from morphology; without it (null) none
+// are written.
+void ImportEdictEiwa(std::string_view eucText, const EnglishMorphology *morphology,
+                     std::string &source, EiwaReport &report);
 
 void PrintEiwaReport(const EiwaReport &report, std::FILE *to);
 

@@ -298,6 +298,28 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
         kwbd.insert(kwbd.end(), name.begin(), name.end());
     }
     const uint32_t endAt = static_cast<uint32_t>(kwbd.size());
+    // Reference characters follow the radicals in the palette. Their records
+    // carry numbers past every radical and kanji radical number and no name,
+    // so no entry and no radical search ever meets them; the palette has
+    // room for 300 glyphs, radicals first.
+    {
+        std::set<uint16_t> shown;
+        for (const auto &[no, r] : radicals)
+            shown.insert(r->wJis);
+        int no = maxRadical;
+        for (uint16_t j : src.references) {
+            if (!shown.insert(j).second)
+                continue;
+            if (radicals.size() + counts.iReferences >= kMaxKanwaPalette || no >= kMaxKanwaRadical) {
+                ++counts.iCutReferences;
+                continue;
+            }
+            ++counts.iReferences;
+            PutBE16(kwbd, static_cast<uint32_t>(++no));
+            PutBE16(kwbd, j);
+            kwbd.push_back(0);
+        }
+    }
     kwbd.push_back(0xFF);
     if (kwbd.size() > 0xFFFF) {
         error = "radical records outgrow their 16-bit offsets";

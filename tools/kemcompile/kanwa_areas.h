@@ -16,6 +16,8 @@ struct KanwaCounts {
     size_t iReadings = 0;     // distinct reading keys
     size_t iComponents = 0;   // components with a kanji list
     size_t iCutTexts = 0;     // entry texts shortened to fit the display
+    size_t iReferences = 0;   // reference characters offered after the radicals
+    size_t iCutReferences = 0; // reference characters beyond the palette's room
 };
 
 // Fills every Kanwa area (Kwo1 ... Kw, Kwkp1, Kwkp2, Kwkbi) into areas.

@@ -46,8 +46,10 @@ void PrintKanwaReport(const KanwaReport &report, std::FILE *to) {
         std::fprintf(to, "  %s\n", report.rejected[i].c_str());
     const KanwaCounts &c = report.counts;
     std::fprintf(to, "kanji: %zu\nradicals: %zu\nreadings: %zu\ncomponents: %zu\n"
-                     "shortened texts: %zu\n",
-                 c.iKanji, c.iRadicals, c.iReadings, c.iComponents, c.iCutTexts);
+                     "shortened texts: %zu\nreference characters: %zu\n",
+                 c.iKanji, c.iRadicals, c.iReadings, c.iComponents, c.iCutTexts, c.iReferences);
+    if (c.iCutReferences)
+        std::fprintf(to, "reference characters left out (palette full): %zu\n", c.iCutReferences);
 }
 
 } // namespace kemc

@@ -113,6 +113,15 @@ std::string ParseLine(std::string_view line, KanwaSource &src) {
         src.components.push_back(c);
         return "";
     }
+    if (f[0] == "reference") {
+        uint16_t j = 0;
+        if (f.size() != 2)
+            return "a reference line has 2 fields";
+        if (!ParseGlyph(f[1], j) || j < 0x3021 || j > 0x767E)
+            return "bad reference glyph";
+        src.references.push_back(j);
+        return "";
+    }
     if (f[0] == "kanji") {
         KanwaKanji k;
         if (f.size() != 10)

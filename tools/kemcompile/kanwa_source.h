@@ -14,6 +14,8 @@ namespace kemc {
 inline constexpr int kMaxKanwaRadical = 2047; // 11 bits in a kanji record
 inline constexpr int kMaxKanwaStrokes = 33;   // total strokes searched
 inline constexpr size_t kMaxKanwaVariants = 7;
+// Radical records plus reference characters that the palette can offer.
+inline constexpr size_t kMaxKanwaPalette = 300;
 
 struct KanwaRadical {
     int iNo = 0;
@@ -43,6 +45,7 @@ struct KanwaSource {
     std::vector<KanwaRadical> radicals;
     std::vector<KanwaKanji> kanji;
     std::vector<KanwaComponent> components;
+    std::vector<uint16_t> references;     // palette characters after the radicals
     size_t iLines = 0;                    // record lines read
     std::vector<std::string> rejected;    // "line N: why", for every bad line
 };

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "char_index.h"
+#include "dic_format.h"
 #include "kemwsub.h"
 #include "kokuwa_order.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr uint64_t kListTargetLimit = 0xFF0000;
 constexpr uint64_t kImiLimit = 0x1000000;
 constexpr uint64_t kWaeiLimit = 0xFFFFFF;
-constexpr uint32_t kNoWaei = 0xFFFFFF;
 
 struct Headword {
     const SourceEntry *e;
@@ -96,7 +96,7 @@ bool BuildKokuWaAreas(const std::vector<SourceEntry> &entries, KokuWaAreas &out,
             wdhAdd += n.size() + 5;
         for (const auto &n : e.derived)
             wdhAdd += n.size() + 5;
-        uint32_t lImi = 0, lWaei = kNoWaei;
+        uint32_t lImi = 0, lWaei = kNoOffset;
         // Every record of the headword must start below the limit; the
         // last one starts before wdhSize + wdhAdd.
         const bool fits = wdSize + wdAdd <= kListTargetLimit && wdhSize + wdhAdd <= kListTargetLimit &&

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "kemmask.h"
 #include "kemwsub.h"
+#include "opt_layout.h"
 #include "t6option.h"
 
 namespace kemc {
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFF;
-constexpr uint32_t kMaxOffset = 0xFFFFFE; // 0xFFFFFF means "none"
+constexpr uint32_t kMaxOffset = kNoOffset - 1; // the largest that is not "none"
 constexpr size_t kJ1Cells = 8 * 94;       // JIS rows 0x21-0x28
 constexpr size_t kHJ1Cells = 77 * 94;     // rows 0x21-0x28 and 0x30-0x74
 
@@ -108,8 +109,8 @@ bool WriteHeadwords(std::vector<Rec> recs, Bytes &idx1, Bytes &idx2, Bytes &area
         const Rec &r = recs[i];
         area.push_back(static_cast<uint8_t>(r.stored.size()));
         PutBE24(area, r.imi);
-        PutBE24(area, i == 0 ? kNone : at[i - 1]);
-        PutBE24(area, i + 1 == recs.size() ? kNone : at[i + 1]);
+        PutBE24(area, i == 0 ? kNoOffset : at[i - 1]);
+        PutBE24(area, i + 1 == recs.size() ? kNoOffset : at[i + 1]);
         area.insert(area.end(), r.stored.begin(), r.stored.end());
         offsetOf[r.entry] = at[i];
 
@@ -241,27 +242,30 @@ bool BuildOptAreas(const std::vector<OptEntry> &entries, OptAreas &a, std::strin
 }
 
 Bytes BuildOptImage(const OptAreas &a, uint16_t wTopCode) {
-    Bytes img(200, 0);
+    Bytes img(kOptPackedFirstArea, 0);
     const char id[] = "Packaged option dictionary";
     std::memcpy(img.data(), id, sizeof id - 1);
-    img[78] = KEM_DATA_MASK;
-    img[79] = 0;
-    img[80] = 0;
-    img[81] = 1;
-    img[82] = 1;
-    img[83] = 0;
+    uint8_t *h = img.data() + kOptHeaderOffset;
+    h[kOptHdrMark] = KEM_DATA_MASK;
+    h[kOptHdrKind] = 0; // 00 00: packaged
+    h[kOptHdrKind + 1] = 0;
+    h[kOptHdrFormat] = 1;
+    h[kOptHdrFormat + 1] = 1;
+    h[kOptHdrFormat + 2] = 0;
     for (int i = 0; i < 4; ++i)
-        img[84 + static_cast<size_t>(i)] = static_cast<uint8_t>(a.iRecords >> (8 * i));
-    img[88] = static_cast<uint8_t>(wTopCode >> 8);
-    img[89] = static_cast<uint8_t>(wTopCode);
-    img[92] = a.bNotation ? 1 : 0;
+        img[kOptCountOffset + i] = static_cast<uint8_t>(a.iRecords >> (8 * i));
+    img[kOptTopCodeOffset] = static_cast<uint8_t>(wTopCode >> 8);
+    img[kOptTopCodeOffset + 1] = static_cast<uint8_t>(wTopCode);
+    img[kOptIndexFlagOffset] = a.bNotation ? 1 : 0;
     const Bytes *main[] = {&a.gaiji, &a.j1, &a.j2, &a.jm, &a.imi, &a.g1, &a.g2, &a.gm};
     const Bytes *notation[] = {&a.hj1, &a.hjd, &a.hg1, &a.hgd};
-    for (size_t i = 0; i < 8; ++i)
-        PutLE32Masked(img, 168 + 4 * i, static_cast<uint32_t>(main[i]->size()));
+    static_assert(std::size(main) == kOptPackedAreas && std::size(notation) == kOptNotationAreas);
+    for (size_t i = 0; i < std::size(main); ++i)
+        PutLE32Masked(img, kOptSizesOffset + 4 * i, static_cast<uint32_t>(main[i]->size()));
     if (a.bNotation)
-        for (size_t i = 0; i < 4; ++i)
-            PutLE32Masked(img, 152 + 4 * i, static_cast<uint32_t>(notation[i]->size()));
+        for (size_t i = 0; i < std::size(notation); ++i)
+            PutLE32Masked(img, kOptNotationSizesOffset + 4 * i,
+                          static_cast<uint32_t>(notation[i]->size()));
     auto append = [&img](const Bytes &b) {
         for (uint8_t c : b)
             img.push_back(static_cast<uint8_t>(c ^ KEM_DATA_MASK));

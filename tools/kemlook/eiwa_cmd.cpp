@@ -3,62 +3,18 @@
 #include <cstring>
 #include <string>
 
+#include "entry_out.h"
 #include "steps.h"
 #include "text_out.h"
 
 namespace {
 
-const char *Explain(LONG r) {
-    switch (r) {
-    case 1: return "found";
-    case -1: return "read error or not possible here";
-    case -2: return "not found";
-    case -3: return "after the last headword";
-    case -4: return "nothing to search";
-    case -5: return "no previous entry";
-    case -6: return "no next entry";
-    case -7: return "history entry not found";
-    default: return "unexpected result";
-    }
-}
-
-const char *ExplainList(LONG r) {
-    switch (r) {
-    case 1: return "ok";
-    case -2: return "no previous page";
-    case -3: return "no next page";
-    case -4: return "no earlier initial";
-    case -5: return "no later initial";
-    case -6: return "empty line";
-    case -7: return "no list for this result";
-    default: return "failed";
-    }
-}
-
-const char *ExplainIdiom(LONG r) {
-    switch (r) {
-    case 1: return "found";
-    case -1: return "read error";
-    case -2: return "no idiom holds all the words";
-    case -3: return "no usable word";
-    case -4: return "the recorded words give nothing";
-    default: return "unexpected result";
-    }
-}
-
 // A text indented by two blanks on every line.
 void PrintBlock(const char *label, const char *sjis, FILE *out) {
     if (sjis[0] == '\0')
         return;
-    std::fprintf(out, "  %s\n    ", label);
-    for (char c : ToUtf8(sjis)) {
-        if (c == '\r')
-            continue;
-        std::fputc(c, out);
-        if (c == '\n')
-            std::fputs("    ", out);
-    }
-    std::fputc('\n', out);
+    std::fprintf(out, "  %s\n", label);
+    PrintIndented(ToUtf8(sjis), "    ", out);
 }
 
 void PrintEntry(const EDATA &ed, FILE *out) {
@@ -69,19 +25,6 @@ void PrintEntry(const EDATA &ed, FILE *out) {
     PrintBlock("inflections:", ed.szHenkaBuf, out);
 }
 
-void PrintList(const LISTDATA &l, FILE *out) {
-    for (LONG i = 0; i < l.iMaxLine; ++i) {
-        if (l.alOffset[i] == -1)
-            break;
-        std::string line(l.aszBuf[i], strnlen(l.aszBuf[i], sizeof l.aszBuf[i]));
-        std::fprintf(out, "%2d  %s\n", static_cast<int>(i), ToUtf8(line).c_str());
-    }
-    std::fprintf(out, "    (%s%s%s%s)\n", l.nPageFlg & 2 ? "previous page " : "",
-                 l.nPageFlg & 1 ? "next page" : "last page",
-                 l.nMojiFlg & 2 ? ", earlier initial" : "",
-                 l.nMojiFlg & 1 ? ", later initial" : "");
-}
-
 bool Word(const std::string &utf8, char *buf, size_t size) {
     std::string s;
     if (!ToSjis(utf8, s) || s.size() >= size) {
@@ -90,42 +33,6 @@ bool Word(const std::string &utf8, char *buf, size_t size) {
     }
     std::memcpy(buf, s.c_str(), s.size() + 1);
     return true;
-}
-
-void RunList(EDATA &ed, const LookArgs &args, long lines, KEMFHDL &fh, FILE *out) {
-    LISTDATA l;
-    std::memset(&l, 0, sizeof l);
-    l.nModeFlg = -1;
-    l.nDispFlg = args.Has("--same") ? 0 : 1;
-    l.iMaxLine = lines > 10 ? 10 : static_cast<LONG>(lines);
-    LONG s = ListEiwa(&ed, &l, &fh);
-    std::fprintf(out, "list: %s (%d)\n", ExplainList(s), s);
-    if (s != 1)
-        return;
-    PrintList(l, out);
-    for (long n = args.Number("--pages", 1); n > 1; --n) {
-        l.nModeFlg = -3;
-        s = ListEiwa(&ed, &l, &fh);
-        std::fprintf(out, "next page: %s (%d)\n", ExplainList(s), s);
-        if (s != 1)
-            break;
-        PrintList(l, out);
-    }
-    const std::string skip = args.Value("--skip");
-    if (skip == "next" || skip == "prev") {
-        l.nModeFlg = skip == "next" ? -5 : -4;
-        s = ListEiwa(&ed, &l, &fh);
-        std::fprintf(out, "%s initial: %s (%d)\n", skip.c_str(), ExplainList(s), s);
-        if (s == 1)
-            PrintList(l, out);
-    }
-    if (long sel = args.Number("--select", -1); sel >= 0) {
-        l.nModeFlg = static_cast<LONG>(sel);
-        s = ListEiwa(&ed, &l, &fh);
-        std::fprintf(out, "select %ld: %s (%d)\n", sel, ExplainList(s), s);
-        if (s == 1)
-            PrintEntry(ed, out);
-    }
 }
 
 } // namespace
@@ -143,30 +50,21 @@ int RunEiwa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
         return 2;
     LONG r = SrchEiwa(&ed, &fh);
     std::fprintf(out, "search (%s): %s (%d)\n", ed.nDirectFlg ? "reverse" : "forward",
-                 Explain(r), r);
-    if (r == -1)
+                 ExplainWord(r), r);
+    if (r == KEM_ERROR)
         return 2;
-    if (r != 1 && ed.nDirectFlg == 1)
+    if (r != KEM_OK && ed.nDirectFlg == 1)
         return 1;
-    if (r != 1)
+    if (r != KEM_OK)
         std::fputs("showing the nearest headword:\n", out);
     PrintEntry(ed, out);
 
-    RunSteps(ed, fh, args, SrchEiwa, PrintEntry, Explain, out);
-    if (args.Has("--history")) {
-        EDATA again;
-        std::memset(&again, 0, sizeof again);
-        std::memcpy(again.aHistory, ed.aHistory, sizeof ed.aHistory);
-        again.nModeFlg = 3;
-        again.nEngSizeFlg = ed.nEngSizeFlg;
-        LONG s = SrchEiwa(&again, &fh);
-        std::fprintf(out, "history: %s\n", Explain(s));
-        if (s == 1)
-            PrintEntry(again, out);
-    }
+    RunSteps(ed, fh, args, SrchEiwa, PrintEntry, ExplainWord, out);
+    if (args.Has("--history"))
+        RunHistory(ed, fh, SrchEiwa, PrintEntry, out);
     if (long lines = args.Number("--list", 0); lines > 0)
-        RunList(ed, args, lines, fh, out);
-    return r == 1 ? 0 : 1;
+        RunList(ed, args, lines, fh, ListEiwa, PrintEntry, out);
+    return r == KEM_OK ? 0 : 1;
 }
 
 int RunIdiom(const LookArgs &args, KEMFHDL &fh, FILE *out) {
@@ -177,7 +75,7 @@ int RunIdiom(const LookArgs &args, KEMFHDL &fh, FILE *out) {
     static EIDATA record; // 17 KiB: kept off the stack
     EIDATA *eid = &record;
     std::memset(eid, 0, sizeof *eid);
-    eid->nModeFlg = args.Has("--check") ? 1 : 0;
+    eid->nModeFlg = args.Has("--check") ? KEM_IMODE_CHECK : KEM_IMODE_SEARCH;
     eid->nEngSizeFlg = args.Has("--full-width") ? 0 : 1;
     std::string words;
     for (const std::string &w : args.words)
@@ -188,11 +86,11 @@ int RunIdiom(const LookArgs &args, KEMFHDL &fh, FILE *out) {
     LONG r = SrchEijukugo(eid, &fh);
     std::fprintf(out, "idiom search%s: %s (%d)\n", eid->nModeFlg ? " (check)" : "",
                  ExplainIdiom(r), r);
-    if (r == 1 && eid->nModeFlg == 0) {
+    if (r == KEM_OK && eid->nModeFlg == KEM_IMODE_SEARCH) {
         for (char c : ToUtf8(eid->szIdiomBuf))
             if (c != '\r')
                 std::fputc(c, out);
         std::fputc('\n', out);
     }
-    return r == 1 ? 0 : r == -1 ? 2 : 1;
+    return r == KEM_OK ? 0 : r == KEM_ERROR ? 2 : 1;
 }

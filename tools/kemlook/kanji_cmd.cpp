@@ -3,51 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "explain.h"
 #include "kemwsub.h"
 #include "text_out.h"
 
 namespace {
 
-const char *Explain(LONG r) {
-    switch (r) {
-    case 1: return "found";
-    case 2: return "choose a radical";
-    case 3: return "kanji candidates";
-    case -1: return "read error, or component data not installed";
-    case -2: return "not found";
-    case -3: return "not usable as written";
-    case -4: return "out of range";
-    case -5: return "not a JIS character";
-    case -6: return "no further character";
-    case -10: return "nothing to search";
-    default: return "unexpected result";
-    }
-}
-
 std::string Pair(const void *p) { return std::string(static_cast<const char *>(p), 2); }
-
-// The entry text with its section marks named.
-std::string Sections(const char *sjis) {
-    std::string out;
-    for (size_t i = 0; sjis[i]; ++i) {
-        unsigned char a = static_cast<unsigned char>(sjis[i]);
-        unsigned char b = static_cast<unsigned char>(sjis[i + 1]);
-        if (a == 0xF9 && (b == 0x4F || b == 0x50 || b == 0x51)) {
-            out += b == 0x50 ? "\x81\x79\x89\xb9\x8c\x50\x81\x7a"   // 【音訓】
-                 : b == 0x51 ? "\x81\x79\x96\xbc\x8f\xe6\x81\x7a"   // 【名乗】
-                             : "\x81\x79\x88\xd3\x96\xa1\x81\x7a";  // 【意味】
-            ++i;
-            continue;
-        }
-        out.push_back(sjis[i]);
-        if ((a >= 0x81 && a <= 0x9F) || a >= 0xE0) {
-            if (!sjis[i + 1])
-                break;
-            out.push_back(sjis[++i]);
-        }
-    }
-    return out;
-}
 
 const char *Flags(LONG f) {
     switch (f & 3) {
@@ -62,7 +24,7 @@ void PrintEntry(const KDATA &kd, FILE *out) {
     std::fprintf(out, "%s  JIS %s  Shift-JIS %s  区点 %s\n", ToUtf8(Pair(kd.aOyaji)).c_str(),
                  ToUtf8(kd.szJis).c_str(), ToUtf8(kd.szShiftJis).c_str(),
                  ToUtf8(kd.szKuten).c_str());
-    std::string text = ToUtf8(Sections(kd.szImiBuf));
+    std::string text = ToUtf8(kd.szImiBuf);
     if (text.empty())
         text = "(no entry for this character)";
     std::fputs("  ", out);
@@ -100,9 +62,9 @@ int Step(KDATA &kd, JOKEN &jk, KEMFHDL &fh, LONG mode, long n, const char *what,
     for (; n > 0; --n) {
         kd.nModeFlg = mode;
         LONG s = SrchKanwa(&kd, &jk, &fh);
-        if (s != 1) {
-            std::fprintf(out, "%s: %s (%d)\n", what, Explain(s), s);
-            return s == -1 ? 2 : 1;
+        if (s != KEM_OK) {
+            std::fprintf(out, "%s: %s (%d)\n", what, ExplainKanji(s), s);
+            return s == KEM_ERROR ? 2 : 1;
         }
         PrintEntry(kd, out);
     }
@@ -124,7 +86,7 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
             std::fputs("palette: read error\n", out);
             return 2;
         }
-        std::fprintf(out, "%d radicals: %s\n", n, ToUtf8(buf).c_str());
+        std::fprintf(out, "%d reference characters: %s\n", n, ToUtf8(buf).c_str());
         return 0;
     }
 
@@ -153,12 +115,22 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
         }
         n = 1;
     } else {
-        for (const auto &k : kinds) {
-            if (args.Value(k.opt).empty())
+        // Every condition option is a condition of its own, in the order
+        // given, so two components can be asked for together.
+        for (const auto &[opt, value] : args.valueList) {
+            LONG kind = 0;
+            for (const auto &k : kinds)
+                if (opt == k.opt)
+                    kind = k.kind;
+            if (kind == 0)
                 continue;
-            setKind(n, k.kind);
-            if (!SetText(bufs[n], sizeof jk.szBuf1, args.Value(k.opt))) {
-                std::fprintf(stderr, "kemlook: %s has no Shift-JIS form or is too long\n", k.opt);
+            if (n == 4) {
+                std::fputs("kemlook: at most four conditions\n", stderr);
+                return 2;
+            }
+            setKind(n, kind);
+            if (!SetText(bufs[n], sizeof jk.szBuf1, value)) {
+                std::fprintf(stderr, "kemlook: %s has no Shift-JIS form or is too long\n", opt.c_str());
                 return 2;
             }
             ++n;
@@ -169,10 +141,10 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
         return 2;
     }
 
-    kd.nModeFlg = 0;
+    kd.nModeFlg = KEM_KMODE_SEARCH;
     LONG r = SrchKanwa(&kd, &jk, &fh);
     const long pick = args.Number("--pick", 0);
-    if (r == 2) {
+    if (r == KEM_KANJI_RADICALS) {
         std::fprintf(out, "radicals (%d):", jk.iBusyuCnt);
         for (LONG i = 0; i < jk.iBusyuCnt; ++i)
             std::fprintf(out, " %d:%s(%d)", i + 1, ToUtf8(Pair(jk.szBusyuBuf + 2 * i)).c_str(),
@@ -183,11 +155,11 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
             return 0;
         }
         std::memcpy(jk.aSelBusyu, jk.szBusyuBuf + 2 * (pick - 1), 2);
-        kd.nModeFlg = 1;
+        kd.nModeFlg = KEM_KMODE_RADICAL;
         r = SrchKanwa(&kd, &jk, &fh);
     }
-    std::fprintf(out, "search: %s (%d)\n", Explain(r), r);
-    if (r == 3) {
+    std::fprintf(out, "search: %s (%d)\n", ExplainKanji(r), r);
+    if (r == KEM_KANJI_CANDIDATES) {
         std::string list;
         for (LONG i = 0; i < jk.iKanjiCnt; ++i)
             list += ToUtf8(Pair(jk.szKanjiBuf + 2 * i));
@@ -198,21 +170,21 @@ int RunKanji(const LookArgs &args, KEMFHDL &fh, FILE *out) {
             return 0;
         }
         std::memcpy(kd.aOyaji, jk.szKanjiBuf + 2 * (which - 1), 2);
-    } else if (r != 1) {
-        return r == -1 ? 2 : 1;
+    } else if (r != KEM_OK) {
+        return r == KEM_ERROR ? 2 : 1;
     }
 
-    kd.nModeFlg = 2;
+    kd.nModeFlg = KEM_KMODE_ENTRY;
     r = SrchKanwa(&kd, &jk, &fh);
-    if (r != 1) {
-        std::fprintf(out, "entry: %s (%d)\n", Explain(r), r);
+    if (r != KEM_OK) {
+        std::fprintf(out, "entry: %s (%d)\n", ExplainKanji(r), r);
         return 2;
     }
     PrintEntry(kd, out);
-    int st = Step(kd, jk, fh, 4, args.Number("--next", 0), "next", out);
+    int st = Step(kd, jk, fh, KEM_KMODE_NEXT, args.Number("--next", 0), "next", out);
     if (st == 0)
-        st = Step(kd, jk, fh, 3, args.Number("--prev", 0), "previous", out);
+        st = Step(kd, jk, fh, KEM_KMODE_PREV, args.Number("--prev", 0), "previous", out);
     if (st == 0 && args.Has("--variants"))
-        st = Step(kd, jk, fh, 5, kd.iItaijiCnt + 1, "variant", out);
+        st = Step(kd, jk, fh, KEM_KMODE_VARIANT, kd.iItaijiCnt + 1, "variant", out);
     return st;
 }

@@ -43,10 +43,11 @@ const char kUsage[] =
     "\n"
     "  --dic kanji     the kanji dictionary: a kanji, or --code HEX (JIS; with\n"
     "                  --sjis Shift-JIS, with --kuten four kuten digits), or up\n"
-    "                  to four of --part, --radical, --strokes, --reading\n"
+    "                  to four of --part, --radical, --strokes, --reading, each\n"
+    "                  its own condition (--part 子 --part 冖 finds 学)\n"
     "  --pick N        the N-th radical candidate; --entry N: N-th kanji\n"
     "  --next/--prev N step through the JIS table; --variants cycles variants\n"
-    "  --palette       every radical\n"
+    "  --palette       the reference characters: radicals, then components\n"
     "\n"
     "A word with kanji is searched by its written form, one in kana by its\n"
     "reading. Exit status: 0 found, 1 not found, 2 error.\n";

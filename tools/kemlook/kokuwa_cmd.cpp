@@ -3,52 +3,17 @@
 #include <cstring>
 #include <string>
 
+#include "entry_out.h"
 #include "steps.h"
 #include "text_out.h"
 
 namespace {
 
-const char *Explain(LONG r) {
-    switch (r) {
-    case 1: return "found";
-    case -1: return "read error";
-    case -2: return "not found";
-    case -3: return "after the last headword";
-    case -4: return "nothing to search";
-    case -5: return "no previous entry";
-    case -6: return "no next entry";
-    case -7: return "no meaning in that dictionary";
-    case -8: return "history entry not found";
-    default: return "unexpected result";
-    }
-}
-
 void PrintEntry(const JDATA &jd, FILE *out) {
     std::fprintf(out, "[%s] %s【%s】%s\n", jd.nDicFlg == 0 ? "国語" : "和英",
                  ToUtf8(jd.szMBuf).c_str(), ToUtf8(jd.szHBuf).c_str(),
                  jd.nHaseiFlg ? " (derived notation)" : "");
-    std::string text = ToUtf8(jd.szIBuf);
-    // Indent every line of the meaning.
-    std::fputs("  ", out);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r')
-            continue;
-        std::fputc(text[i], out);
-        if (text[i] == '\n')
-            std::fputs("  ", out);
-    }
-    std::fputc('\n', out);
-}
-
-void PrintList(const LISTDATA &l, FILE *out) {
-    for (LONG i = 0; i < l.iMaxLine; ++i) {
-        if (l.alOffset[i] == -1)
-            break;
-        std::string line(l.aszBuf[i], strnlen(l.aszBuf[i], sizeof l.aszBuf[i]));
-        std::fprintf(out, "%2d  %s\n", static_cast<int>(i), ToUtf8(line).c_str());
-    }
-    std::fprintf(out, "    (%s%s)\n", l.nPageFlg & 2 ? "previous page " : "",
-                 l.nPageFlg & 1 ? "next page" : "last page");
+    PrintIndented(ToUtf8(jd.szIBuf), "  ", out);
 }
 
 } // namespace
@@ -63,7 +28,7 @@ int RunKokuWa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
     jd.nDicFlg = args.dic == "waei" ? 1 : 0;
     jd.nDirectFlg = args.Has("--reverse") ? 1 : 0;
     jd.nEngSizeFlg = args.Has("--full-width") ? 0 : 1;
-    jd.nModeFlg = args.Has("--notation") ? 6 : 0;
+    jd.nModeFlg = args.Has("--notation") ? KEM_JMODE_NOTATION : KEM_MODE_SEARCH;
     std::string word;
     if (!ToSjis(args.words[0], word) || word.size() >= sizeof jd.szSrchBuf) {
         std::fputs("kemlook: the word has no Shift-JIS form or is too long\n", stderr);
@@ -72,37 +37,37 @@ int RunKokuWa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
     std::memcpy(jd.szSrchBuf, word.c_str(), word.size() + 1);
 
     LONG r = SrchKokuWa(&jd, &fh);
-    std::fprintf(out, "search: %s (%d)\n", Explain(r), r);
-    if (r == -1)
+    std::fprintf(out, "search: %s (%d)\n", ExplainKokuWa(r), r);
+    if (r == KEM_ERROR)
         return 2;
-    bool loaded = r == 1 || (jd.nKindFlg == 0 && jd.nDirectFlg == 0);
+    bool loaded = r == KEM_OK || (jd.nKindFlg == 0 && jd.nDirectFlg == 0);
     if (!loaded)
         return 1;
-    if (r != 1)
+    if (r != KEM_OK)
         std::fputs("showing the nearest headword:\n", out);
     PrintEntry(jd, out);
 
     // Steps, link and list work on the loaded entry.
-    RunSteps(jd, fh, args, SrchKokuWa, PrintEntry, Explain, out);
+    RunSteps(jd, fh, args, SrchKokuWa, PrintEntry, ExplainKokuWa, out);
     if (args.Has("--link")) {
         jd.nDicFlg = 1 - jd.nDicFlg;
-        jd.nModeFlg = 3;
+        jd.nModeFlg = KEM_JMODE_LINK;
         LONG s = SrchKokuWa(&jd, &fh);
-        std::fprintf(out, "link: %s\n", Explain(s));
-        if (s == 1)
+        std::fprintf(out, "link: %s\n", ExplainKokuWa(s));
+        if (s == KEM_OK)
             PrintEntry(jd, out);
     }
     if (long lines = args.Number("--list", 0); lines > 0) {
         LISTDATA l;
         std::memset(&l, 0, sizeof l);
-        l.nModeFlg = -1;
+        l.nModeFlg = KEM_LIST_FIRST;
         l.nDispFlg = args.Has("--same") ? 0 : 1;
         l.iMaxLine = lines > 10 ? 10 : static_cast<LONG>(lines);
         LONG s = ListKokuWa(&jd, &l, &fh);
-        if (s != 1)
-            std::fprintf(out, "list: %s (%d)\n", s == -7 ? "no list for this result" : "failed", s);
+        if (s != KEM_OK)
+            std::fprintf(out, "list: %s (%d)\n", s == KEM_LIST_NONE ? ExplainList(s) : "failed", s);
         else
-            PrintList(l, out);
+            PrintList(l, false, out);
     }
-    return r == 1 ? 0 : 1;
+    return r == KEM_OK ? 0 : 1;
 }

@@ -40,6 +40,7 @@ bool ParseLookArgs(int argc, char **argv, LookArgs &args, std::string &error) {
                 return false;
             }
             args.values[a] = argv[++i];
+            args.valueList.push_back({a, argv[i]});
         } else {
             args.flags.insert(a);
         }

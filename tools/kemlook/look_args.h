@@ -6,13 +6,15 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct LookArgs {
     std::string dir;
     std::string dic;                  // koku, waei, ... ("" = status only)
     std::vector<std::string> words;   // UTF-8
-    std::map<std::string, std::string> values; // --name VALUE
+    std::map<std::string, std::string> values; // --name VALUE (the last one given)
+    std::vector<std::pair<std::string, std::string>> valueList; // every --name VALUE, in order
     std::set<std::string> flags;      // --name
 
     bool Has(const std::string &flag) const { return flags.count(flag) != 0; }

@@ -5,10 +5,9 @@
 
 #include <string>
 
-// UTF-8 for a Shift-JIS text. Relocated row-13 symbols (circled numbers,
-// Roman numerals) come back as themselves, the dictionaries' marker glyphs
-// as ■, other user-defined characters as 〓, and bytes that are no
-// character at all as U+FFFD.
+// UTF-8 for a Shift-JIS text. The system's own characters (user-defined
+// codes, the no-character pair 0xFF 0xFF) show as the shared table says
+// (textmap), bytes that are no character at all as U+FFFD.
 std::string ToUtf8(const std::string &sjis);
 
 // Shift-JIS for a UTF-8 text; false when a character has no Shift-JIS form.

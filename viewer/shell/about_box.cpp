@@ -11,7 +11,7 @@
 
 static const DLGITEM aAboutItems[] = {
     {WC_ICON, IDC_ABOUT_ICON, "", 8, 52, 20, 20, WS_VISIBLE},
-    {WC_STATIC, 2003, "KEM for OS/2", 36, 64, 130, 10, WS_VISIBLE},
+    {WC_STATIC, 2003, "KEM for Linux", 36, 64, 130, 10, WS_VISIBLE},
     {WC_STATIC, 2004, "Version 1.01", 36, 54, 130, 10, WS_VISIBLE},
     {WC_STATIC, 2005, "Copyright (C) 1995 KEM 辞書プロジェクト", 8, 38, 160, 10, WS_VISIBLE},
     {WC_STATIC, 2006, "制作協力  KEM 辞書データ編集部", 8, 28, 160, 10, WS_VISIBLE},

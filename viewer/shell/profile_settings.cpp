@@ -1,6 +1,8 @@
 // Reading and writing the viewer's settings profile.
 #include "profile_settings.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -40,16 +42,31 @@ void CleanOne(char *relay) {
 
 const char *DefaultDicPath() {
     static char path[260];
-    std::snprintf(path, sizeof path, "%s", KpMapPath("C:\\KEM").c_str());
+    std::string dic = KpMapPath("C:\\KEM");
+    // An installed system may bring its dictionary set along; the user's own
+    // folder still wins when it exists.
+    std::string shipped = KpProgramDir() + "/../share/kem/dic";
+    struct stat st;
+    if (stat(dic.c_str(), &st) != 0 && stat((shipped + "/kemdic01").c_str(), &st) == 0) dic = shipped;
+    std::snprintf(path, sizeof path, "%s", dic.c_str());
     return path;
 }
 
 std::string ProfilePath() {
+    // A profile in the folder the viewer starts in is the one the user
+    // pointed it to (the build tree keeps one there); otherwise it lives in
+    // the user's configuration folder.
     std::string found = KpFindFileNoCase(".", PRF_FILE);
-    return found.empty() ? std::string("./") + PRF_FILE : found;
+    if (!found.empty()) return found;
+    std::string dir = KpUserConfigDir() + "/kem";
+    found = KpFindFileNoCase(dir, PRF_FILE);
+    return found.empty() ? dir + "/" + PRF_FILE : found;
 }
 
 bool CreateMissingProfile(const char *path) {
+    std::string dir(path);
+    dir.erase(dir.find_last_of('/') == std::string::npos ? 0 : dir.find_last_of('/'));
+    if (!dir.empty()) KpMakeDirs(dir);
     HINI h = PrfOpenProfile(path);
     bool ok = PrfWriteProfileString(h, APP_PATH, "Path", DefaultDicPath()) &&
               PrfWriteProfileString(h, APP_FONT, "FontName", "14.MINCHO");

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "display_windows.h"
 #include "history_file.h"
+#include "history_list.h"
+#include "input_dialogs.h"
 #include "kanwa_conditions.h"
 #include "main_window.h"
 #include "profile_settings.h"
@@ -29,6 +32,17 @@ void FileMessage(const char *text, const char *file, ULONG icon) {
     char caption[80];
     std::snprintf(caption, sizeof caption, "KEM(%s)", file);
     ViewerMessage(text, caption, icon);
+}
+
+// The help file: in the folder the viewer starts in, beside the program (the
+// build tree), or in the installed system's data folder.
+std::string HelpFilePath() {
+    std::string exe = KpProgramDir();
+    for (const std::string &dir : {std::string("."), exe, exe + "/../share/kem"}) {
+        std::string found = KpFindFileNoCase(dir, kHelpFile);
+        if (!found.empty()) return found;
+    }
+    return {};
 }
 
 // Which dictionaries the open left usable.
@@ -54,13 +68,14 @@ std::string OptionFileOnDisk(const char *name) {
 
 bool ViewerStart() {
     ResetViewerState();
-    std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for OS/2");
-    std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for OS/2");
+    InstallDisplayWindows();
+    std::snprintf(szTitle, sizeof szTitle, "%s", "KEM for Linux");
+    std::snprintf(szHelpTitle, sizeof szHelpTitle, "%s", "KEM ヘルプ for Linux");
     FRAMEDEF def{szTitle, aMainMenu, nMainMenu, aMainAccel, nMainAccel};
     hwndFrame = WinCreateStdWindow(&def, ClientWndProc, &hwndClient);
     if (!hwndFrame) return false;
     hwndToolBar = WinLoadDlg(hwndClient, hwndClient, ToolBarDlgProc, &dlgToolBar);
-    std::string helpPath = KpFindFileNoCase(".", kHelpFile);
+    std::string helpPath = HelpFilePath();
     hHelp = helpPath.empty() ? nullptr : WinCreateHelpInstance(helpPath.c_str(), szHelpTitle);
 
     // Single instance: this copy's own registration counts as one.
@@ -73,6 +88,7 @@ bool ViewerStart() {
     std::memset(&SrchState, 0, sizeof SrchState);
     fCmdReady = 1;
     ShowAllKanwaRows();
+    InstallInputDialogs();
 
     if (helpPath.empty()) FileMessage("ヘルプファイルが見つかりません。", kHelpFile, MB_ICONEXCLAMATION);
     std::string prfPath = ProfilePath();
@@ -107,6 +123,7 @@ bool ViewerStart() {
     if (OpenKemdic(&KemFH, Prf.szPath) == -1) ApplyAvailability();
     ReadRelayProfile(hini);
     PrfCloseProfile(hini);
+    ClearHistory();
     if (HistorySaveOn()) LoadHistory();
 
     // The dictionary menu's enabling holds from the start, so that keys of

@@ -1,5 +1,8 @@
 // The tool bar of dictionary buttons at the top of the main client.
+#include <cstdio>
+
 #include "dispatcher.h"
+#include "kpa11y.h"
 #include "kanwa_conditions.h"
 #include "main_window.h"
 #include "profile_settings.h"
@@ -26,6 +29,23 @@ int ButtonAt(HWND hwnd, LONG x, LONG y) {
 
 }  // namespace
 
+// Names a listener understands: a "逆" button says which dictionary it
+// searches in reverse; option buttons carry the names the user gave.
+static void NameButtons() {
+    WinSetAccessibleRole(hwndToolBar, KPROLE_TOOLBAR, "辞書ツールバー");
+    const struct { int id; const char *name; } fixed[] = {
+        {IDT_KOKUGO_REV, "国語 逆引き"}, {IDT_WAEI_REV, "和英 逆引き"},
+        {IDT_EIWA_REV, "英和 逆引き"}, {IDT_IDIOM, "英熟語"}};
+    for (const auto &f : fixed) WinSetAccessibleName(WinWindowFromID(hwndToolBar, f.id), f.name);
+    for (int n = 0; n < 4; ++n) {
+        char name[96];
+        int fwd = IDT_OPT_FIRST + 2 * n;
+        WinSetAccessibleName(WinWindowFromID(hwndToolBar, fwd), Prf.szOptionName[n]);
+        std::snprintf(name, sizeof name, "%s 逆引き", Prf.szOptionName[n]);
+        WinSetAccessibleName(WinWindowFromID(hwndToolBar, fwd + 1), name);
+    }
+}
+
 void UpdateToolBar() {
     EnableButtons({1001, 1002}, KokugoAvailable());
     EnableButtons({1003, 1004}, WaeiAvailable());
@@ -38,6 +58,7 @@ void UpdateToolBar() {
         WinSetDlgItemText(hwndToolBar, fwd, Prf.szOptionName[n]);
     }
     WinSetDlgItemText(hwndToolBar, IDT_APPLINK, Prf.szAplName);
+    NameButtons();
     WinShowWindow(WinWindowFromID(hwndToolBar, IDT_APPLINK), Prf.szAplFullPath[0] != '\0');
 }
 

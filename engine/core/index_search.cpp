@@ -1,0 +1,103 @@
+// The two-level index every headword search starts with: a first-level table
+// indexed by the search word's initial gives a place in a sorted list of
+// sample keys, and the list gives the data block the word would lie in.
+#include "area_table.h"
+#include "kemwsub.h"
+
+namespace {
+
+constexpr LONG kMaxRecord = 55; // length byte + offset + 50-byte key + end byte
+constexpr LONG kMinRecord = 5;
+
+bool IsEnglish(LONG nDic) { return nDic == 2 || nDic == 3; }
+
+} // namespace
+
+LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,
+              LPKEMFHDL lpFH) {
+    // English keys are indexed by letter, all others by kana sound.
+    const unsigned lo = IsEnglish(nDic) ? 0x34 : 0x01;
+    const unsigned hi = IsEnglish(nDic) ? 0x4D : 0x33;
+
+    // The first character of the right kind; others are passed over.
+    LONG i = 0;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(lpszCBuf); *p; ++p) {
+        unsigned primary = GetSortKey(*p) >> 8;
+        if (primary >= lo && primary <= hi) {
+            i = static_cast<LONG>(primary) - (IsEnglish(nDic) ? 0x33 : 0);
+            break;
+        }
+    }
+    if (i == 0)
+        return -1;
+
+    // The entry for that initial. A table too short to hold it is
+    // corrupt, which the callers treat like a failed read.
+    KEMAREA area;
+    if (!LookupArea(nFile, lpFH, &area) || 2 * i + 2 > area.lSize)
+        return -2;
+    unsigned char b[2];
+    if (SeekKemdic(nFile, 2 * i, 0, lpFH) != 1 ||
+        ReadKemdic(nFile, reinterpret_cast<char *>(b), 2, lpFH) != 1)
+        return -2;
+    *lpOffset = (b[0] << 8) | b[1];
+    return 1;
+}
+
+LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
+              LPCSTR lpszCBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
+    // Every record must lie inside the list: a list corrupted into running
+    // past its area, or a bad starting offset, is a read error, never an
+    // endless scan.
+    KEMAREA area;
+    if (!LookupArea(nFile, lpFH, &area) || lOffset < 0 || lOffset >= area.lSize)
+        return -1;
+
+    if (SeekKemdic(nFile, lOffset, 0, lpFH) != 1)
+        return -1;
+    LONG lPrevious = -1;
+    bool bFirst = true;
+    LONG lAt = lOffset;
+    for (;;) {
+        // The end marker gives the last block before it; the list must
+        // hold its own.
+        if (lAt >= area.lSize)
+            return -1;
+        unsigned char byLen = 0;
+        if (ReadKemdic(nFile, reinterpret_cast<char *>(&byLen), 1, lpFH) != 1)
+            return -1;
+        if (byLen == 0xFF) {
+            *lpOutOffset = lPrevious;
+            return 1;
+        }
+        if (byLen < kMinRecord || byLen > kMaxRecord || lAt + byLen > area.lSize)
+            return -1;
+
+        // Block offset and key.
+        unsigned char aRec[kMaxRecord] = {};
+        if (ReadKemdic(nFile, reinterpret_cast<char *>(aRec), byLen - 1, lpFH) != 1)
+            return -1;
+        LONG lBlock = GetBE(aRec, 3);
+        char szKey[kMaxRecord];
+        CopyMem(szKey, reinterpret_cast<char *>(aRec + 3), byLen - 5);
+        szKey[byLen - 5] = '\0';
+
+        // Compare in the collation of the area.
+        LONG nCmp;
+        if ((nDic == 0 || nDic == 1) && nDirect == 0)
+            nCmp = CmpStrJ(lpszCBuf, szKey);
+        else if (IsEnglish(nDic))
+            nCmp = CmpStrE(lpszCBuf, szKey, 0);
+        else
+            nCmp = CmpStrK(lpszCBuf, szKey);
+
+        // Stop at the first sample key not smaller than the word.
+        if (nCmp != -1) {
+            *lpOutOffset = bFirst ? lBlock : lPrevious;
+            return 1;
+        }
+        lPrevious = lBlock;
+        bFirst = false;
+        lAt += byLen;
+    }
+}

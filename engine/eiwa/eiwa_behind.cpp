@@ -1,0 +1,74 @@
+// Reverse English search: headwords that end with the word, through the
+// table of entries ordered by reversed headword.
+#include "record_index.h"
+#include "t3eiwa.h"
+
+LONG T3121Table(LONG lOffset, LPCSTR lpszBuf, LONG *lpOutOffset, LPEDATA lpED,
+                LPKEMFHDL lpFH) {
+    (void)lpED;
+    // Slots are read through the area bounds, so the walk ends at the
+    // marker or at the area's end.
+    for (LONG lSlot = lOffset;; lSlot += 3) {
+        unsigned char b[3];
+        if (lSlot < 0 || ReadAreaAt(AREA_EGM3, lSlot, b, 1, lpFH) != 1)
+            return -1;
+        if (b[0] == 0xFF)
+            return -2;
+        if (ReadAreaAt(AREA_EGM3, lSlot, b, 3, lpFH) != 1)
+            return -1;
+        LONG lEntry = GetBE(b, 3);
+        char szHead[kEiwaMaxHead + 1];
+        if (T3131MGet(lEntry, szHead, lpFH) != 1 ||
+            static_cast<unsigned char>(szHead[0]) == 0xFF)
+            return -1;
+        char szRev[kEiwaMaxHead + 1];
+        MoveRev(szRev, szHead, 1);
+        LONG nCmp = CmpStrE(lpszBuf, szRev, 0);
+        if (nCmp == 0) {
+            *lpOutOffset = lSlot;
+            return 1;
+        }
+        if (nCmp == 1)
+            return -2;
+    }
+}
+
+LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
+    if (lpED->szSrchBuf[0] == '\0')
+        return -3;
+    char szC[kEiwaMaxWord + 2];
+    T31Normalise(lpED, szC, true);
+    LONG lIdx1 = 0;
+    LONG r = SrchIdx1(2, AREA_EGM1, szC, &lIdx1, lpFH);
+    if (r == -2)
+        return -1;
+    if (r != 1)
+        return -3;
+    LONG lStart = 0;
+    if (LONG nSlots = SlotCount(AREA_EGM3, lpFH->lEgm3Size, lpFH); nSlots >= 0) {
+        // Bisect the slots to the first reversed headword that does not
+        // sort before the word, where the scan from the index would stop.
+        LONG i = FirstNotBefore(0, nSlots, [&](LONG k) -> LONG {
+            LONG lEntry = 0;
+            char szHead[kEiwaMaxHead + 1], szRev[kEiwaMaxHead + 1];
+            if (ReadBE(AREA_EGM3, 3 * k, 3, &lEntry, lpFH) != 1 ||
+                T3131MGet(lEntry, szHead, lpFH) != 1 ||
+                static_cast<unsigned char>(szHead[0]) == 0xFF)
+                return -1;
+            MoveRev(szRev, szHead, 1);
+            return CmpStrE(szC, szRev, 0) == -1 ? 1 : 0;
+        });
+        if (i < 0)
+            return -1;
+        lStart = 3 * i;
+    } else if (SrchIdx2(2, 0, AREA_EGM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0) {
+        return -1;
+    }
+    LONG lSlot = 0;
+    r = T3121Table(lStart, szC, &lSlot, lpED, lpFH);
+    if (r != 1)
+        return r;
+    lpED->lPresent = lSlot;
+    lpED->lTopEiwa = lSlot;
+    return 1;
+}

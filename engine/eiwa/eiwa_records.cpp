@@ -1,0 +1,138 @@
+// Reading the English-Japanese headword data: entry heads, headwords,
+// positions in either direction, and the normalised search word.
+#include <cstddef>
+#include <cstring>
+
+#include "area_table.h"
+#include "t3eiwa.h"
+
+LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH) {
+    unsigned char b[3] = {};
+    if (lOffset < 0 || ReadAreaAt(AREA_EEIG, lOffset, b, 1, lpFH) != 1)
+        return -1;
+    lpHead->bEnd = b[0] == 0xFF;
+    lpHead->nHead = 0;
+    lpHead->nBody = 0;
+    if (lpHead->bEnd)
+        return 1;
+    if (ReadAreaAt(AREA_EEIG, lOffset, b, 3, lpFH) != 1)
+        return -1;
+    lpHead->nHead = b[0];
+    lpHead->nBody = (b[1] << 8) | b[2];
+    // A head outside the format's limits, or a record that runs past the
+    // area, would send every later step astray: treat it as a bad read.
+    KEMAREA area;
+    if (lpHead->nHead < 1 || lpHead->nHead > kEiwaMaxHead || lpHead->nBody > kEiwaMaxBody ||
+        !LookupArea(AREA_EEIG, lpFH, &area) ||
+        lOffset + lpHead->nHead + lpHead->nBody + 5 > area.lSize)
+        return -1;
+    return 1;
+}
+
+LONG T3131MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH) {
+    EIWAHEAD head;
+    if (T31Head(lOffset, &head, lpFH) != 1)
+        return -1;
+    if (head.bEnd) {
+        lpszBuf[0] = static_cast<char>(0xFF);
+        lpszBuf[1] = '\0';
+        return 1;
+    }
+    if (ReadAreaAt(AREA_EEIG, lOffset + 3, lpszBuf, head.nHead, lpFH) != 1)
+        return -1;
+    lpszBuf[head.nHead] = '\0';
+    return 1;
+}
+
+LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH) {
+    if (lpED->nDirectFlg == 0) {
+        *lpOffset = lPos;
+        return 1;
+    }
+    LONG v = 0;
+    if (lPos < 0 || ReadBE(AREA_EGM3, lPos, 3, &v, lpFH) != 1 || (v >> 16) == 0xFF)
+        return -1;
+    *lpOffset = v;
+    return 1;
+}
+
+void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse) {
+    // Full width, at most 50 characters, stored back for the caller.
+    char wide[2 * kEiwaMaxWord + 2];
+    CnvStrHan2Zen(wide, lpED->szSrchBuf, kEiwaMaxWord);
+    std::memcpy(lpED->szSrchBuf, wide, sizeof wide);
+    // Dictionary code, reversed for the reverse search, English only.
+    char c[kEiwaMaxWord + 2];
+    CnvStrSJ2C(c, wide);
+    if (bReverse)
+        MoveRev(lpszCBuf, c, 1);
+    else
+        std::memcpy(lpszCBuf, c, sizeof c);
+    CheckEnglish(lpszCBuf);
+}
+
+LONG T3PageSet(LPEDATA lpED, LPKEMFHDL lpFH) {
+    LONG lDummy;
+    lpED->nPageFlg = 0;
+    LONG r = T321PrevCheck(lpED, lpFH, &lDummy);
+    if (r == -1)
+        return -1;
+    if (r == 1)
+        lpED->nPageFlg += 2;
+    r = T331NextCheck(lpED, lpFH, &lDummy);
+    if (r == -1)
+        return -1;
+    if (r == 1)
+        lpED->nPageFlg += 1;
+    return 1;
+}
+
+void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH) {
+    // A check-only request reads the word and writes no text: clear just
+    // the head of the record, not its 17 KB of result buffer.
+    EIDATA eid;
+    std::memset(&eid, 0, offsetof(EIDATA, szIdiomBuf));
+    eid.szIdiomBuf[0] = '\0';
+    eid.aHistory[0] = 0;
+    eid.nModeFlg = KEM_IMODE_CHECK;
+    eid.nEngSizeFlg = lpED->nEngSizeFlg;
+    static_assert(sizeof eid.szSrchBuf >= sizeof lpED->szMBuf);
+    std::memcpy(eid.szSrchBuf, lpED->szMBuf, sizeof lpED->szMBuf);
+    eid.szSrchBuf[sizeof lpED->szMBuf - 1] = '\0';
+    lpED->nEijukugoFlg = SrchEijukugo(&eid, lpFH) >= 1 ? 1 : 0;
+}
+
+LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lpFH) {
+    LONG n = T11731CdChange(byCode, lpszBuf, nSize, nFile, lpFH);
+    LONG out = 0;
+    for (LONG i = 0; i < n; ++i)
+        if (lpszBuf[i] != '\0')
+            lpszBuf[out++] = lpszBuf[i];
+    // A code that converts to nothing but NULs still consumed its byte;
+    // report it as no output rather than as a lead byte.
+    return n > 0 && out == 0 ? -1 : out;
+}
+
+LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH) {
+    unsigned char b = 0;
+    if (ReadAreaAt(nArea, lAt, &b, 1, lpFH) != 1)
+        return -1;
+    if (b == 0xFF)
+        return 0;
+    if (nArea == AREA_EE3) {
+        // Idiom words: word length, word, idiom count, 3-byte idiom list.
+        unsigned char c[2];
+        if (b == 0 || ReadAreaAt(nArea, lAt + 1 + b, c, 2, lpFH) != 1)
+            return -1;
+        return 1 + b + 2 + 3 * ((c[0] << 8) | c[1]);
+    }
+    if (nArea == AREA_EH3) {
+        // Derived forms: the length byte counts the whole record.
+        return b < 5 ? -1 : b;
+    }
+    // English entries: headword and body lengths, no closing length.
+    unsigned char h[3];
+    if (ReadAreaAt(nArea, lAt, h, 3, lpFH) != 1 || h[0] == 0)
+        return -1;
+    return h[0] + ((h[1] << 8) | h[2]) + 5;
+}

@@ -1,0 +1,79 @@
+// Small helpers every kanji step uses: user-defined glyphs, big-endian
+// numbers, the condition fields as arrays.
+#include "t5kanwa.h"
+
+LONG T5GaijiBack(WORD wSjis, WORD *lpJis) {
+    if (wSjis < kGaijiFirst) {
+        *lpJis = CnvSJ2J(wSjis);
+        return 1;
+    }
+    // The ranges the radical fonts hold; the three cells between them carry
+    // other marks and cannot be searched.
+    if (wSjis >= 0xF973 && wSjis <= 0xF97E) {
+        *lpJis = static_cast<WORD>(wSjis - 0xF973 + 0x7621);
+        return 1;
+    }
+    if ((wSjis >= 0xF980 && wSjis <= 0xF98B) || (wSjis >= 0xF98F && wSjis <= 0xF996)) {
+        *lpJis = static_cast<WORD>(wSjis - 0xF973 + 0x7621 - 1);
+        return 1;
+    }
+    return -2;
+}
+
+WORD T5FirstChar(LPCSTR lpszBuf) {
+    const auto *p = reinterpret_cast<const unsigned char *>(lpszBuf);
+    return static_cast<WORD>((p[0] << 8) | p[1]);
+}
+
+WORD T5Glyph(WORD wJis) { return ChangeGaiji(CnvJ2SJ(wJis), 0, 4); }
+
+LPSTR T5CondBuf(LPJOKEN lpJoken, LONG i) {
+    switch (i) {
+    case 0: return lpJoken->szBuf1;
+    case 1: return lpJoken->szBuf2;
+    case 2: return lpJoken->szBuf3;
+    default: return lpJoken->szBuf4;
+    }
+}
+
+LONG T5CondKind(const JOKEN *lpJoken, LONG i) {
+    switch (i) {
+    case 0: return lpJoken->nJoken1;
+    case 1: return lpJoken->nJoken2;
+    case 2: return lpJoken->nJoken3;
+    default: return lpJoken->nJoken4;
+    }
+}
+
+bool T5HasKP(const KEMFHDL *lpFH) {
+    return lpFH->hKemdicKP != -1 && lpFH->nKwkp1Hdl != -1 && lpFH->nKwkp2Hdl != -1 &&
+           lpFH->nKwkbiHdl != -1;
+}
+
+LONG T5FindKey(LONG nFile, LONG lOffset, LONG iEntry, LPCSTR lpszCBuf,
+               LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
+    // Every record moves the offset forward: the walk ends at the end marker
+    // or, in a corrupt area, with a read error at the area's end.
+    for (LONG off = lOffset;;) {
+        unsigned char y;
+        if (ReadAreaAt(nFile, off, &y, 1, lpFH) != 1)
+            return -1;
+        if (y == 0xFF)
+            return -2;
+        char key[256] = {};
+        LONG n;
+        if (ReadAreaAt(nFile, off + 1, key, y, lpFH) != 1 ||
+            ReadBE(nFile, off + 1 + y, 2, &n, lpFH) != 1)
+            return -1;
+        LONG r = CmpStrK(lpszCBuf, key);
+        if (r == 1)
+            return -2;
+        if (r == 0) {
+            if (n == 0)
+                return -2;
+            *lpKouho = {nFile, n, off + 1 + y + 2};
+            return 1;
+        }
+        off += 1 + y + 2 + iEntry * n;
+    }
+}

@@ -1,0 +1,292 @@
+// The entry of one kanji: code texts, kind mark, radical, strokes, reading
+// and meaning text, variants, the Japanese dictionaries' word flags and the
+// history record.
+#include <cstring>
+
+#include "t5kanwa.h"
+
+namespace {
+
+void PutSJ(LPSTR lpszBuf, LONG &pos, WORD w) {
+    lpszBuf[pos++] = static_cast<char>(w >> 8);
+    lpszBuf[pos++] = static_cast<char>(w & 0xFF);
+}
+
+WORD FullDigit(LONG n) { return static_cast<WORD>(n < 10 ? 0x824F + n : 0x8256 + n); }
+
+// Section bytes of the reading text and the marks they show as.
+WORD SectionMark(unsigned char b) {
+    switch (b) {
+    case 2: return 0xF94F;
+    case 4: return 0xF951;
+    case 5: return 0xF950;
+    default: return 0;
+    }
+}
+
+// The room the first line needs after the radical text: full-width space,
+// "NN画", CR LF.
+constexpr LONG kLineTail = 2 + 6 + 2;
+
+// Sets the two word flags of one dictionary; -1 on a read error.
+LONG WordFlags(LONG nDic, const BYTE *lpKanji, LONG *lpFlags, LPKEMFHDL lpFH) {
+    *lpFlags = 0;
+    for (LONG nDirect = 0; nDirect < 2; ++nDirect) {
+        JDATA jd;
+        std::memset(&jd, 0, sizeof jd);
+        jd.nModeFlg = KEM_JMODE_CHECK;
+        jd.nDicFlg = nDic;
+        jd.nDirectFlg = nDirect;
+        jd.szSrchBuf[0] = static_cast<char>(lpKanji[0]);
+        jd.szSrchBuf[1] = static_cast<char>(lpKanji[1]);
+        LONG r = SrchKokuWa(&jd, lpFH);
+        if (r == -1)
+            return -1;
+        if (r == 1)
+            *lpFlags |= nDirect == 0 ? 1 : 2;
+    }
+    return 1;
+}
+
+} // namespace
+
+void T5211WordToHex(WORD wCode, LPSTR lpBuf) {
+    LONG pos = 0;
+    for (int shift = 12; shift >= 0; shift -= 4)
+        PutSJ(lpBuf, pos, FullDigit((wCode >> shift) & 0xF));
+    lpBuf[pos] = '\0';
+}
+
+void T521CodeSet(LPKDATA lpKD) {
+    const WORD sj = static_cast<WORD>((lpKD->aOyaji[0] << 8) | lpKD->aOyaji[1]);
+    const WORD jis = CnvSJ2J(sj);
+    T5211WordToHex(sj, lpKD->szShiftJis);
+    T5211WordToHex(jis, lpKD->szJis);
+    const WORD d = static_cast<WORD>(jis - 0x2020);
+    const LONG ku = (d >> 8) % 100, ten = (d & 0xFF) % 100;
+    LONG pos = 0;
+    PutSJ(lpKD->szKuten, pos, FullDigit(ku / 10));
+    PutSJ(lpKD->szKuten, pos, FullDigit(ku % 10));
+    PutSJ(lpKD->szKuten, pos, FullDigit(ten / 10));
+    PutSJ(lpKD->szKuten, pos, FullDigit(ten % 10));
+    lpKD->szKuten[pos] = '\0';
+}
+
+LONG T522JohoSet(LONG nKubun, LPSTR lpszIBuf) {
+    const char *mark;
+    switch (nKubun) {
+    case 8: mark = "\x81\x6D\x88\xD9\x81\x6E"; break;   // ［異］
+    case 16: mark = "\x81\x6D\x8B\x8C\x81\x6E"; break;  // ［旧］
+    case 32: mark = "\x81\x6D\x8B\xB3\x81\x6E"; break;  // ［教］
+    case 64: mark = "\x81\x6D\x90\x6C\x81\x6E"; break;  // ［人］
+    case 128: mark = "\x81\x6D\x8F\xED\x81\x6E"; break; // ［常］
+    default: return 0;
+    }
+    std::memcpy(lpszIBuf, mark, 6);
+    lpszIBuf[6] = ' ';
+    return 7;
+}
+
+LONG T523SokakusuSet(LONG iSokakusu, LPSTR lpszIBuf) {
+    if (iSokakusu < 1 || iSokakusu > 33)
+        return 0;
+    LONG pos = 0;
+    if (iSokakusu >= 10)
+        PutSJ(lpszIBuf, pos, FullDigit(iSokakusu / 10));
+    PutSJ(lpszIBuf, pos, FullDigit(iSokakusu % 10));
+    PutSJ(lpszIBuf, pos, 0x89E6); // 画
+    return pos;
+}
+
+LONG T524BusyuSet(LONG iBusyuNo, LPSTR lpszIBuf, LONG iRoom, LPKEMFHDL lpFH) {
+    if (iBusyuNo < 1)
+        return 0;
+    LONG off;
+    if (ReadBE(AREA_KWBDI, 2 * ((iBusyuNo - 1) / 10), 2, &off, lpFH) != 1)
+        return -1;
+    // Radical numbers rise through the area and every record is at least five
+    // bytes long, so the walk ends; a number that is missing shows no
+    // radical text.
+    for (;;) {
+        unsigned char head[5];
+        if (ReadAreaAt(AREA_KWBD, off, head, 1, lpFH) != 1)
+            return -1;
+        if (head[0] == 0xFF)
+            return 0;
+        if (ReadAreaAt(AREA_KWBD, off, head, 5, lpFH) != 1)
+            return -1;
+        const LONG no = (head[0] << 8) | head[1];
+        if (no > iBusyuNo)
+            return 0;
+        if (no < iBusyuNo) {
+            off += 5 + head[4];
+            continue;
+        }
+        char name[256 + 16] = {};
+        if (ReadAreaAt(AREA_KWBD, off + 5, name, head[4], lpFH) != 1)
+            return -1;
+        if (iBusyuNo == 77) {
+            // The radical shares its number with the left-hand form.
+            char extra[16];
+            CnvStrSJ2C(extra, "\x81\x45\x82\xb1\x82\xb4\x82\xc6\x82\xd6\x82\xf1");
+            std::strcat(name, extra);
+        }
+        char wide[2 * sizeof name + 2];
+        CnvStrC2SJ(wide, name, 2);
+        // glyph, "（", name, "）部" and the NUL must fit.
+        LONG iName = static_cast<LONG>(std::strlen(wide)) & ~1L;
+        const LONG iFixed = 2 + 2 + 2 + 2 + 1;
+        if (iRoom < iFixed)
+            return 0;
+        if (iName > iRoom - iFixed)
+            iName = (iRoom - iFixed) & ~1L;
+        LONG pos = 0;
+        PutSJ(lpszIBuf, pos, T5Glyph(static_cast<WORD>((head[2] << 8) | head[3])));
+        PutSJ(lpszIBuf, pos, 0x8169); // （
+        std::memcpy(lpszIBuf + pos, wide, static_cast<size_t>(iName));
+        pos += iName;
+        PutSJ(lpszIBuf, pos, 0x816A); // ）
+        PutSJ(lpszIBuf, pos, 0x9594); // 部
+        lpszIBuf[pos] = '\0';
+        return pos;
+    }
+}
+
+LONG T525YomiSet(LONG lOffset, LONG iSize, LPSTR lpszIBuf, LONG iRoom,
+                 LPKEMFHDL lpFH) {
+    unsigned char text[0x8000];
+    if (iSize < 0 || iSize > static_cast<LONG>(sizeof text) ||
+        ReadAreaAt(AREA_KW, lOffset, text, iSize, lpFH) != 1)
+        return -1;
+    LONG pos = 0;
+    // A text longer than the room is cut at a character boundary.
+    auto fits = [&](LONG n) { return pos + n + 1 <= iRoom; };
+    for (LONG i = 0; i < iSize; ++i) {
+        const unsigned char b = text[i];
+        if (WORD mark = SectionMark(b)) {
+            if (pos > 0) {
+                if (!fits(4))
+                    break;
+                lpszIBuf[pos++] = '\r';
+                lpszIBuf[pos++] = '\n';
+            }
+            if (!fits(2))
+                break;
+            PutSJ(lpszIBuf, pos, mark);
+            continue;
+        }
+        if (pos == 0) {
+            if (!fits(2))
+                break;
+            PutSJ(lpszIBuf, pos, 0xF950);
+        }
+        WORD w = CnvKemAsc2SJ(b);
+        if (w == 0xFFFF) {
+            if (i + 1 >= iSize)
+                break;
+            w = static_cast<WORD>((b << 8) | text[++i]);
+            if (w >= 0xEBE9 && w <= 0xEBFC)
+                w = static_cast<WORD>(w - 0x64A9);
+            w = ChangeGaiji(w, 0, 4);
+        }
+        if (!fits(2))
+            break;
+        PutSJ(lpszIBuf, pos, w);
+    }
+    if (iRoom > 0)
+        lpszIBuf[pos] = '\0';
+    return pos;
+}
+
+LONG T526ItaijiSet(LONG lOffset, LONG iCount, LPKDATA lpKD, LPKEMFHDL lpFH) {
+    const WORD jis = CnvSJ2J(static_cast<WORD>((lpKD->aOyaji[0] << 8) | lpKD->aOyaji[1]));
+    unsigned char v[2 * kMaxItaiji];
+    if (iCount < 0 || iCount > kMaxItaiji ||
+        ReadAreaAt(AREA_KW, lOffset, v, 2 * iCount, lpFH) != 1)
+        return -1;
+    std::memset(lpKD->aItaijiTbl, 0, sizeof lpKD->aItaijiTbl);
+    lpKD->aItaijiTbl[0] = static_cast<BYTE>(jis >> 8);
+    lpKD->aItaijiTbl[1] = static_cast<BYTE>(jis & 0xFF);
+    for (LONG k = 0; k < iCount; ++k) {
+        const WORD j = CnvSJ2J(static_cast<WORD>((v[2 * k] << 8) | v[2 * k + 1]));
+        lpKD->aItaijiTbl[2 * (k + 1)] = static_cast<BYTE>(j >> 8);
+        lpKD->aItaijiTbl[2 * (k + 1) + 1] = static_cast<BYTE>(j & 0xFF);
+    }
+    lpKD->iItaijiCnt = iCount;
+    lpKD->iItaijiNo = 0;
+    return 1;
+}
+
+LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
+    if (lpKD->nModeFlg == KEM_KMODE_HISTORY) {
+        lpKD->aOyaji[0] = lpKD->aHistory[1];
+        lpKD->aOyaji[1] = lpKD->aHistory[2];
+    }
+    const WORD jis = CnvSJ2J(static_cast<WORD>((lpKD->aOyaji[0] << 8) | lpKD->aOyaji[1]));
+    const LONG nCheck = T5111CodeCheck(jis);
+    T521CodeSet(lpKD);
+
+    LONG lRec = kNoOffset;
+    if (nCheck == 1 &&
+        ReadBE(AREA_KWJ, 3 * (((jis >> 8) - 0x30) * 94 + ((jis & 0xFF) - 0x21)), 3,
+                 &lRec, lpFH) != 1)
+        return -1;
+    char *buf = lpKD->szImiBuf;
+    const LONG iRoom = static_cast<LONG>(sizeof lpKD->szImiBuf);
+    if (lRec == kNoOffset) {
+        buf[0] = '\0';
+        // Cycling through variants keeps the table of the entry it started
+        // from, even on a variant without a record of its own.
+        if (nItaijiSw == 1) {
+            std::memset(lpKD->aItaijiTbl, 0, sizeof lpKD->aItaijiTbl);
+            lpKD->aItaijiTbl[0] = static_cast<BYTE>(jis >> 8);
+            lpKD->aItaijiTbl[1] = static_cast<BYTE>(jis & 0xFF);
+            lpKD->iItaijiCnt = 0;
+            lpKD->iItaijiNo = 0;
+        }
+    } else {
+        unsigned char h[5];
+        if (ReadAreaAt(AREA_KW, lRec, h, 5, lpFH) != 1)
+            return -1;
+        const LONG nKind = h[0] & 0xF8, iVar = h[0] & 7;
+        const LONG iBusyu = h[1] * 8 + (h[2] >> 5);
+        const LONG iStrokes = (h[2] & 0x1F) * 2 + (h[3] >> 7);
+        const LONG iYomi = (h[3] & 0x7F) * 256 + h[4];
+        LONG pos = T522JohoSet(nKind, buf);
+        LONG r = T524BusyuSet(iBusyu, buf + pos, iRoom - pos - kLineTail, lpFH);
+        if (r < 0)
+            return -1;
+        pos += r;
+        PutSJ(buf, pos, 0x8140);
+        pos += T523SokakusuSet(iStrokes, buf + pos);
+        buf[pos++] = '\r';
+        buf[pos++] = '\n';
+        if (T525YomiSet(lRec + 5, iYomi, buf + pos, iRoom - pos, lpFH) < 0)
+            return -1;
+        if (nItaijiSw == 1 && T526ItaijiSet(lRec + 5 + iYomi, iVar, lpKD, lpFH) != 1)
+            return -1;
+    }
+
+    WORD w;
+    lpKD->nPageFlg = (T531PrevCheck(jis, &w) == 1 ? 2 : 0) | (T541NextCheck(jis, &w) == 1 ? 1 : 0);
+
+    lpKD->nKokuJukugo = lpKD->nWaeiJukugo = 0;
+    // The record is packed: the flags go through locals.
+    LONG nKoku = 0, nWaei = 0;
+    if (lpFH->hKemdic01 != -1 && lpFH->hDozure04 != -1 &&
+        WordFlags(0, lpKD->aOyaji, &nKoku, lpFH) != 1)
+        return -1;
+    lpKD->nKokuJukugo = nKoku;
+    if (lpFH->hKemdic06 != -1 && lpFH->hDozure04 != -1 &&
+        WordFlags(1, lpKD->aOyaji, &nWaei, lpFH) != 1)
+        return -1;
+    lpKD->nWaeiJukugo = nWaei;
+
+    if (lpKD->nModeFlg != KEM_KMODE_HISTORY) {
+        lpKD->aHistory[0] = 4;
+        lpKD->aHistory[1] = lpKD->aOyaji[0];
+        lpKD->aHistory[2] = lpKD->aOyaji[1];
+        lpKD->aHistory[3] = 0;
+    }
+    return 1;
+}

@@ -1,0 +1,117 @@
+// Searching the Japanese dictionaries by notation (the written form), from
+// its first character (Hwdi into Wdh) or its last (Bhwdi into Bhwd).
+#include <cstring>
+
+#include "t1kokugo.h"
+
+namespace {
+
+constexpr WORD kNoma = 0x8158; // 々, the repetition mark
+constexpr LONG kReverseStride = 40;
+
+// 人々 is stored as 人人: every repetition mark after the first character
+// becomes the character before it.
+void ExpandRepeat(char *lpsz) {
+    size_t len = std::strlen(lpsz);
+    size_t prev = len; // start of the previous character; none yet
+    for (size_t i = 0; i < len;) {
+        size_t w = (CheckCode(static_cast<BYTE>(lpsz[i]), 0) == 1 && i + 1 < len) ? 2 : 1;
+        bool bNoma = w == 2 && static_cast<unsigned char>(lpsz[i]) == (kNoma >> 8) &&
+                     static_cast<unsigned char>(lpsz[i + 1]) == (kNoma & 0xFF);
+        if (bNoma && prev != len && i - prev == 2) {
+            lpsz[i] = lpsz[prev];
+            lpsz[i + 1] = lpsz[prev + 1];
+        }
+        prev = i;
+        i += w;
+    }
+}
+
+void PresetPositions(const JDATA *lpJD, LONG *lpKoku, LONG *lpWaei) {
+    *lpKoku = -1;
+    *lpWaei = -1;
+    // An existence check looks for the current dictionary only.
+    if (lpJD->nModeFlg == KEM_JMODE_CHECK)
+        *(lpJD->nDicFlg == 0 ? lpWaei : lpKoku) = 0;
+}
+
+LONG TakePositions(LPJDATA lpJD, LONG r, LONG lKoku, LONG lWaei) {
+    if (r < 0)
+        return r;
+    lpJD->lTopKoku = lKoku;
+    lpJD->lTopWaei = lWaei;
+    lpJD->lPresent = lpJD->nDicFlg == 0 ? lKoku : lWaei;
+    return 1;
+}
+
+} // namespace
+
+LONG T1141HIdx(LONG nFile, WORD wChar, LONG *lpOffset, LPKEMFHDL lpFH) {
+    WORD jis = CnvSJ2J(wChar);
+    LONG row = jis >> 8, col = jis & 0xFF;
+    if (col < 0x21 || col > 0x7E)
+        return -3;
+    LONG cell;
+    if (row >= 0x21 && row <= 0x25)
+        cell = (row - 0x21) * 94 + (col - 0x21);
+    else if (row >= 0x30 && row <= 0x74)
+        cell = (row - 0x2B) * 94 + (col - 0x21);
+    else
+        return -3;
+    LONG v;
+    if (ReadBE(nFile, cell * 3, 3, &v, lpFH) != 1)
+        return -1;
+    if (v == kNoOffset)
+        return -2;
+    *lpOffset = v;
+    return 1;
+}
+
+LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
+    char *word = lpJD->szSrchBuf;
+    if (word[0] == '\0' || word[1] == '\0')
+        return -3;
+    ExpandRepeat(word);
+    LONG lStart = 0;
+    WORD first = static_cast<WORD>((static_cast<unsigned char>(word[0]) << 8) |
+                                   static_cast<unsigned char>(word[1]));
+    LONG r = T1141HIdx(AREA_HWDI, first, &lStart, lpFH);
+    if (r != 1)
+        return r;
+    // A long first-character run is crossed by bisection where possible.
+    if (T11Bisect(SCAN_WDH, word, lStart, &lStart, lpFH) < 0)
+        return -1;
+    LONG lKoku, lWaei;
+    PresetPositions(lpJD, &lKoku, &lWaei);
+    r = T1142Data(lpJD, word, lStart, &lKoku, &lWaei, lpFH);
+    return TakePositions(lpJD, r, lKoku, lWaei);
+}
+
+LONG T115GyHyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
+    char *word = lpJD->szSrchBuf;
+    if (word[0] == '\0' || word[1] == '\0')
+        return -3;
+    ExpandRepeat(word);
+    char rev[sizeof lpJD->szSrchBuf + 2];
+    MoveRev(rev, word, 2);
+    if (rev[0] == '\0')
+        return -3;
+    LONG lStart = 0;
+    WORD last = static_cast<WORD>((static_cast<unsigned char>(rev[0]) << 8) |
+                                  static_cast<unsigned char>(rev[1]));
+    LONG r = T1141HIdx(AREA_BHWDI, last, &lStart, lpFH);
+    if (r != 1)
+        return r;
+    // Cross a long run of the same last character: by bisection where
+    // possible, else in strides.
+    LONG lFrom = lStart, unused = 0;
+    r = T11Bisect(SCAN_BHWD, rev, lStart, &lFrom, lpFH);
+    if (r < 0)
+        return -1;
+    if (r == 0)
+        T1151Table(lpJD, rev, lStart, kReverseStride, &lFrom, &unused, lpFH);
+    LONG lKoku, lWaei;
+    PresetPositions(lpJD, &lKoku, &lWaei);
+    r = T1151Table(lpJD, rev, lFrom, 0, &lKoku, &lWaei, lpFH);
+    return TakePositions(lpJD, r, lKoku, lWaei);
+}

@@ -1,0 +1,118 @@
+// Searching the Japanese dictionaries by reading, from the start of the
+// word (two-level index over Wd) or from its end (over the reversed
+// readings of Bwdm).
+#include <cstring>
+
+#include "record_index.h"
+#include "t1kokugo.h"
+
+namespace {
+
+LONG CurrentTop(const JDATA *lpJD) {
+    return lpJD->nDicFlg == 0 ? lpJD->lTopKoku : lpJD->lTopWaei;
+}
+
+} // namespace
+
+LONG T1122TopSet(LPJDATA lpJD, LPKEMFHDL lpFH) {
+    lpJD->lTopKoku = 0;
+    // The first headword with a Waei meaning; none at all leaves -1.
+    lpJD->lTopWaei = -1;
+    WDREC rec;
+    for (LONG at = 0;; at += rec.nLen + 11) {
+        if (ReadWdRec(at, &rec, lpFH) != 1)
+            return -1;
+        if (rec.bEnd)
+            return 1;
+        if (rec.lWaei != kNoOffset) {
+            lpJD->lTopWaei = at;
+            return 1;
+        }
+    }
+}
+
+LONG T1121Dic(LPJDATA lpJD, LPCSTR lpszCBuf, LONG lOffset, LPKEMFHDL lpFH) {
+    WDREC rec;
+    for (LONG at = lOffset;; at += rec.nLen + 11) {
+        if (ReadWdRec(at, &rec, lpFH) != 1)
+            return -1;
+        if (rec.bEnd) {
+            lpJD->lPresent = CurrentTop(lpJD);
+            return -3;
+        }
+        LONG cmp = CmpStrJ(lpszCBuf, rec.szKey);
+        if (cmp == -1)
+            continue;
+        lpJD->lPresent = at;
+        if (lpJD->nDicFlg == 0 || rec.lWaei != kNoOffset)
+            return cmp == 0 ? 1 : -2;
+    }
+}
+
+LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
+    if (T1122TopSet(lpJD, lpFH) != 1)
+        return -1;
+    if (lpJD->szSrchBuf[0] == '\0') {
+        lpJD->lPresent = CurrentTop(lpJD);
+        return -4;
+    }
+    char szCBuf[sizeof lpJD->szSrchBuf];
+    CnvStrSJ2C(szCBuf, lpJD->szSrchBuf);
+    LONG lFirst = 0, lBlock = 0;
+    LONG r = SrchIdx1(lpJD->nDicFlg, AREA_WD1, szCBuf, &lFirst, lpFH);
+    if (r == -2)
+        return -1;
+    if (r == -1) {
+        lpJD->lPresent = CurrentTop(lpJD);
+        return -4;
+    }
+    // With the record offsets at hand the scan can start right at the
+    // first headword that does not sort before the word.
+    if (const std::vector<LONG> *recs = AreaRecords(AREA_WD, T1RecordLen, lpFH)) {
+        LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
+            WDREC rec;
+            if (ReadWdRec((*recs)[k], &rec, lpFH) != 1)
+                return -1;
+            return CmpStrJ(szCBuf, rec.szKey) == -1 ? 1 : 0;
+        });
+        if (i < 0)
+            return -1;
+        return T1121Dic(lpJD, szCBuf, (*recs)[i], lpFH);
+    }
+    if (SrchIdx2(lpJD->nDicFlg, 0, AREA_WD2, lFirst, szCBuf, &lBlock, lpFH) != 1)
+        return -1;
+    // An empty list means an empty dictionary: scan from its start.
+    return T1121Dic(lpJD, szCBuf, lBlock < 0 ? 0 : lBlock, lpFH);
+}
+
+LONG T113GyMidashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
+    if (lpJD->szSrchBuf[0] == '\0')
+        return -3;
+    char szCBuf[sizeof lpJD->szSrchBuf];
+    char szRev[sizeof lpJD->szSrchBuf + 1];
+    CnvStrSJ2C(szCBuf, lpJD->szSrchBuf);
+    MoveRev(szRev, szCBuf, 1);
+    LONG lFirst = 0, lStart = 0;
+    LONG r = SrchIdx1(lpJD->nDicFlg, AREA_BWD1, szRev, &lFirst, lpFH);
+    if (r == -2)
+        return -1;
+    if (r == -1)
+        return -3;
+    r = T11Bisect(SCAN_BWDM, szRev, 0, &lStart, lpFH);
+    if (r < 0)
+        return -1;
+    if (r == 0) {
+        if (SrchIdx2(lpJD->nDicFlg, 1, AREA_BWD2, lFirst, szRev, &lStart, lpFH) != 1)
+            return -1;
+        if (lStart < 0)
+            lStart = 0;
+    }
+    LONG lKoku = -1, lWaei = -1;
+    r = T1131Table(lpJD, szRev, lStart, &lKoku, &lWaei, lpFH);
+    if (r == 1) {
+        lpJD->lTopKoku = lKoku;
+        lpJD->lTopWaei = lWaei;
+        lpJD->lPresent = CurrentTop(lpJD);
+    }
+    return r;
+}

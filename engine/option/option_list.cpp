@@ -1,0 +1,364 @@
+// List pages of option dictionary results: up to ten one-line summaries
+// from the current entry, paging, initial-character jumps and selection of
+// a line.
+#include <cstring>
+#include <string>
+
+#include "t6option.h"
+
+namespace {
+
+constexpr size_t kExcerptBytes = 40;
+
+// Runs a step from another position than the current one, leaving the
+// current one as it was.
+template <typename Step>
+LONG StepFrom(LPODATA lpOD, LONG lFrom, LONG *lpOut, LPKEMFHDL lpFH, Step step) {
+    LONG saved = lpOD->lPresent;
+    lpOD->lPresent = lFrom;
+    LONG r = step(lpOD, lpFH, lpOut);
+    lpOD->lPresent = saved;
+    return r;
+}
+
+// The word of the entry at a position, as the same-word list compares it.
+// -2 when a notation read meets the end of its area.
+LONG EntryWord(LPODATA lpOD, LONG lPosition, char *lpszWord, LPKEMFHDL lpFH) {
+    if (lpOD->nKindFlg == 0) {
+        if (T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lPosition, lpszWord, nullptr,
+                      lpFH) != 1)
+            return -1;
+        T611KigoCut(lpszWord, 0);
+        return 1;
+    }
+    LONG lRec = lPosition;
+    if (lpOD->nDirectFlg != 0) {
+        LONG first;
+        const LONG nGD = OptHdl(lpOD, lpFH, OAREA_HGD);
+        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != 1)
+            return -1;
+        if (first == 0xFF)
+            return -2;
+        if (ReadBE(nGD, lPosition, 3, &lRec, lpFH) != 1)
+            return -1;
+    }
+    LONG size, ojm;
+    return T68221HGet(lpOD, lRec, &size, &ojm, lpszWord, lpFH);
+}
+
+// -1 read error, else 1 with *lpbSame.
+LONG SameWord(LPODATA lpOD, LONG lPosition, bool *lpbSame, LPKEMFHDL lpFH) {
+    char word[kOptMaxNotation + 2];
+    LONG r = EntryWord(lpOD, lPosition, word, lpFH);
+    if (r == -2) {
+        *lpbSame = false;
+        return 1;
+    }
+    if (r != 1)
+        return -1;
+    *lpbSame = std::strcmp(word, lpOD->szSrchBuf) == 0;
+    return 1;
+}
+
+// The initial a jump compares: the JIS code of the first digit, small
+// letter or hiragana of the word's search form (cut switch 0), or 0.
+WORD Initial(const char *lpszHead) {
+    char form[kOptMaxHead + 2];
+    std::strncpy(form, lpszHead, kOptMaxHead);
+    form[kOptMaxHead] = '\0';
+    form[kOptMaxHead + 1] = '\0';
+    T611KigoCut(form, 0);
+    for (size_t i = 0; form[i] && form[i + 1]; i += 2) {
+        WORD k = OptJis(form + i);
+        if ((k >= 0x2330 && k <= 0x2339) || (k >= 0x2361 && k <= 0x237A) ||
+            (k >= 0x2421 && k <= 0x2473))
+            return k;
+    }
+    return 0;
+}
+
+// The first entry that OJ1 names for a JIS code: its position and headword
+// (packaged: the first key of the OJ2 block). -2 when the code has none.
+LONG IndexedEntry(LPODATA lpOD, WORD k, LONG *lpPos, char *lpszHead, LPKEMFHDL lpFH) {
+    LONG v;
+    LONG cell = ((k >> 8) - 0x21) * 94 + ((k & 0xFF) - 0x21);
+    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_J1), cell * 3, 3, &v, lpFH) != 1)
+        return -1;
+    if (v == kNoOffset)
+        return -2;
+    if (!OptPacked(lpOD, lpFH)) {
+        *lpPos = v;
+        return T6131MGet(lpOD, 'D', OptHdl(lpOD, lpFH, OAREA_JM), v, lpszHead, nullptr, lpFH);
+    }
+    const LONG nJ2 = OptHdl(lpOD, lpFH, OAREA_J2);
+    LONG size;
+    if (ReadBE(nJ2, v, 1, &size, lpFH) != 1 || size < 4 || size == 0xFF ||
+        size - 4 > kOptMaxHead || ReadBE(nJ2, v + 1, 3, lpPos, lpFH) != 1 ||
+        ReadAreaAt(nJ2, v + 4, lpszHead, size - 4, lpFH) != 1)
+        return -1;
+    lpszHead[size - 4] = '\0';
+    return 1;
+}
+
+} // namespace
+
+LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
+    // The whole meaning, decoded as for display but without line breaks,
+    // then cut by characters.
+    LONG nDic;
+    WORD wTop;
+    if (OptGaiji(lpOD, lpFH, &nDic, &wTop) != 1)
+        return -1;
+    const LONG nImi = OptHdl(lpOD, lpFH, OAREA_IMI);
+    LONG n;
+    if (ReadBE(nImi, lOffset, 2, &n, lpFH) != 1)
+        return -1;
+    std::string src(static_cast<size_t>(n), '\0');
+    if (ReadAreaAt(nImi, lOffset + 2, src.data(), n, lpFH) != 1)
+        return -1;
+    const auto *p = reinterpret_cast<const unsigned char *>(src.data());
+    char text[kExcerptBytes + 2];
+    size_t at = 0;
+    for (LONG i = 0; i < n;) {
+        WORD w;
+        if (CheckCode(p[i], 0) == 1) {
+            if (i + 1 >= n)
+                break;
+            w = static_cast<WORD>((p[i] << 8) | p[i + 1]);
+            i += 2;
+        } else {
+            w = CnvKemAsc2SJ(p[i]);
+            i += 1;
+            if (w == 0xFFFF)
+                continue;
+        }
+        if (w == kOptLineMark)
+            continue;
+        WORD h = lpOD->nEngSizeFlg == 1 ? T6511Zen2Han(w) : w;
+        if (h != w) {
+            if (at >= kExcerptBytes)
+                break;
+            text[at++] = static_cast<char>(h);
+        } else {
+            if (at > kExcerptBytes - 2)
+                break;
+            WORD g = ChangeGaiji(w, wTop, nDic);
+            text[at++] = static_cast<char>(g >> 8);
+            text[at++] = static_cast<char>(g & 0xFF);
+        }
+    }
+    text[at] = '\0';
+    std::memcpy(lpszBuf, text, at + 1);
+    return 1;
+}
+
+namespace {
+
+// Formats line i of a page from the entry at alOffset[i].
+LONG PageLine(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    LONG lRec;
+    OREC rec;
+    char head[kOptMaxHead + 2], shown[kOptMaxHead + 2], imi[kExcerptBytes + 2];
+    if (T6501MOfsGet(lpOD, lpLIST->alOffset[i], &lRec, lpFH) != 1 ||
+        T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != 1 ||
+        T6711GetImi(rec.lImi, imi, lpOD, lpFH) != 1)
+        return -1;
+    if (lpOD->nKindFlg == 0) {
+        T6502MSmall(shown, head, lpOD->nEngSizeFlg);
+        return T3611Line(i, shown, imi, lpLIST, lpFH);
+    }
+    return T3611Line(i, imi, "", lpLIST, lpFH);
+}
+
+// A page belongs to the search that built it: a notation result counts
+// positions in the notation data, a reading result in the headword data,
+// and the same number means another entry in each. A line is selectable
+// only while the current result still shows it as the page does, so a
+// stale or made-up page is refused instead of loading an unrelated entry.
+bool LineStillShown(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    LISTDATA probe = *lpLIST;
+    return PageLine(lpOD, &probe, i, lpFH) == 1 &&
+           std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
+}
+
+} // namespace
+
+LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
+    const LONG lines = lpLIST->iMaxLine;
+    LONG i = 0;
+    for (;; ++i) {
+        // 1.
+        if (PageLine(lpOD, lpLIST, i, lpFH) != 1)
+            return -1;
+        // 2-4.
+        LONG next;
+        if (StepFrom(lpOD, lpLIST->alOffset[i], &next, lpFH, T631NextCheck) != 1)
+            break;
+        if (lpLIST->nDispFlg == 0) {
+            bool bSame = false;
+            if (SameWord(lpOD, next, &bSame, lpFH) != 1)
+                return -1;
+            if (!bSame)
+                break;
+        }
+        lpLIST->alOffset[i + 1] = next;
+        if (i + 1 == lines)
+            return 1;
+    }
+    if (nMode == -1 && lpLIST->nDispFlg == 0 && i == 0)
+        return -2;
+    for (LONG k = i + 1; k <= lines; ++k)
+        lpLIST->alOffset[k] = -1;
+    for (LONG k = i + 1; k < lines; ++k)
+        std::memset(lpLIST->aszBuf[k], 0, sizeof lpLIST->aszBuf[k]);
+    return 1;
+}
+
+LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
+    const LONG missing = nMode == -5 ? -3 : -2;
+    // 1. The initial to start from.
+    LONG from = lpLIST->alOffset[0];
+    if (nMode == -4) {
+        LONG r = StepFrom(lpOD, lpLIST->alOffset[0], &from, lpFH, T621PrevCheck);
+        if (r != 1)
+            return r == -1 ? -1 : -2;
+    }
+    char head[kOptMaxHead + 2];
+    if (T6131MGet(lpOD, 'D', OptHdl(lpOD, lpFH, OAREA_JM), from, head, nullptr, lpFH) != 1)
+        return -1;
+    LONG k = Initial(head);
+    if (k == 0)
+        return missing;
+    if (nMode == -4)
+        k += 1;
+    // 2-4. Each step moves one JIS cell, so the loop ends within the index.
+    for (;;) {
+        LONG h = k >> 8, l = k & 0xFF;
+        if (nMode == -4) {
+            if (l <= 0x21) {
+                --h;
+                l = 0x7E;
+            } else {
+                --l;
+            }
+        } else if (l >= 0x7E) {
+            ++h;
+            l = 0x21;
+        } else {
+            ++l;
+        }
+        k = (h << 8) | l;
+        if (k < 0x2121 || k > 0x287E)
+            return missing;
+        LONG pos;
+        LONG r = IndexedEntry(lpOD, static_cast<WORD>(k), &pos, head, lpFH);
+        if (r == -2)
+            continue;
+        if (r != 1)
+            return -1;
+        LONG k2 = Initial(head);
+        if (k2 == k || (nMode == -4 && k > k2) || (nMode == -5 && k < k2)) {
+            if (nSet == 1)
+                lpLIST->alOffset[0] = pos;
+            return 1;
+        }
+    }
+}
+
+extern "C" KEMAPI LONG ListOption(LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
+    if (!lpOD || !lpLIST || !lpFH || lpLIST->iMaxLine < 1 || lpLIST->iMaxLine > 10 ||
+        !OptIsOpen(lpFH, lpOD->nOptionNo))
+        return -1;
+    lpOD->szSrchBuf[sizeof lpOD->szSrchBuf - 1] = '\0';
+    const LONG lines = lpLIST->iMaxLine;
+    const LONG mode = lpLIST->nModeFlg;
+    LONG r;
+    switch (mode) {
+    case -1:
+        if (lpLIST->nDispFlg == 0 && lpOD->nDirectFlg != 0)
+            return -7;
+        lpLIST->alOffset[0] = lpOD->lPresent;
+        r = T671Page(lpOD, lpLIST, mode, lpFH);
+        if (r == -2)
+            return -7;
+        break;
+    case -2: {
+        if (!(lpLIST->nPageFlg & 2))
+            return -2;
+        LONG at = lpLIST->alOffset[0];
+        LONG steps = 0;
+        for (; steps < lines; ++steps) {
+            LONG prev;
+            LONG s = StepFrom(lpOD, at, &prev, lpFH, T621PrevCheck);
+            if (s == -1)
+                return -1;
+            if (s != 1)
+                break;
+            at = prev;
+        }
+        if (steps == 0)
+            return -2;
+        lpLIST->alOffset[0] = at;
+        r = T671Page(lpOD, lpLIST, mode, lpFH);
+        break;
+    }
+    case -3:
+        if (!(lpLIST->nPageFlg & 1))
+            return -3;
+        lpLIST->alOffset[0] = lpLIST->alOffset[lines];
+        r = T671Page(lpOD, lpLIST, mode, lpFH);
+        break;
+    case -4:
+    case -5: {
+        if (!(lpLIST->nMojiFlg & (mode == -5 ? 1 : 2)))
+            return mode;
+        r = T672Skip(mode, 1, lpOD, lpLIST, lpFH);
+        if (r == -2 || r == -3)
+            return mode;
+        if (r == 1)
+            r = T671Page(lpOD, lpLIST, mode, lpFH);
+        break;
+    }
+    default:
+        if (mode < 0 || mode >= lines)
+            return -1;
+        if (lpLIST->alOffset[mode] == -1)
+            return -6;
+        if (!LineStillShown(lpOD, lpLIST, mode, lpFH))
+            return -1;
+        lpOD->lPresent = lpLIST->alOffset[mode];
+        if (T6PageSet(lpOD, lpFH) != 1 || T65DGet(lpOD, lpFH) != 1 || T66HsSet(lpOD, lpFH) != 1)
+            return -1;
+        return 1;
+    }
+    if (r != 1)
+        return r;
+
+    // Page and jump flags of the page just built.
+    LONG flags = 0, prev;
+    LONG s = StepFrom(lpOD, lpLIST->alOffset[0], &prev, lpFH, T621PrevCheck);
+    if (s == -1)
+        return -1;
+    if (s == 1) {
+        bool bSame = true;
+        if (lpLIST->nDispFlg == 0 && SameWord(lpOD, prev, &bSame, lpFH) != 1)
+            return -1;
+        if (bSame)
+            flags += 2;
+    }
+    if (lpLIST->alOffset[lines] != -1)
+        flags += 1;
+    lpLIST->nPageFlg = flags;
+    lpLIST->nMojiFlg = 0;
+    if (lpLIST->nDispFlg == 1 && lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0) {
+        LONG back = T672Skip(-4, 0, lpOD, lpLIST, lpFH);
+        LONG fwd = T672Skip(-5, 0, lpOD, lpLIST, lpFH);
+        if (back == -1 || fwd == -1)
+            return -1;
+        if (back == 1)
+            lpLIST->nMojiFlg += 2;
+        if (fwd == 1)
+            lpLIST->nMojiFlg += 1;
+    }
+    return 1;
+}

@@ -1,0 +1,191 @@
+// Stepping through an option dictionary result, and the history record
+// that finds an entry again.
+#include <cstring>
+
+#include "t6option.h"
+
+namespace {
+
+constexpr LONG kHistName = 103;   // file name of the dictionary
+constexpr LONG kHistImi = 252;    // meaning offset, little-endian
+constexpr LONG kNameSize = 130;
+
+const char *OptName(const KEMFHDL *lpFH, LONG n) {
+    switch (n) {
+    case 1: return lpFH->szOpt1Name;
+    case 2: return lpFH->szOpt2Name;
+    case 3: return lpFH->szOpt3Name;
+    default: return lpFH->szOpt4Name;
+    }
+}
+
+// The meaning offset that identifies the entry at a position.
+LONG EntryImi(LPODATA lpOD, LONG lPosition, LONG *lpImi, LPKEMFHDL lpFH) {
+    LONG lRec;
+    OREC rec;
+    char head[kOptMaxHead + 2];
+    if (T6501MOfsGet(lpOD, lPosition, &lRec, lpFH) != 1 ||
+        OptReadRec(OptHeadArea(lpOD, lpFH), lRec, &rec, head, lpFH) != 1)
+        return -1;
+    *lpImi = rec.lImi;
+    return 1;
+}
+
+} // namespace
+
+LONG T621PrevCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
+    if (!PositionOk(lpOD->lPresent))
+        return -1;
+    if (lpOD->lPresent == lpOD->lTopPosition)
+        return -2;
+    if (lpOD->nKindFlg == 0)
+        return T6132PNCheck('B', lpOD->lPresent, OptHeadArea(lpOD, lpFH), lpOut, lpFH);
+    if (lpOD->nDirectFlg != 0) {
+        if (lpOD->lPresent < 3)
+            return -1;
+        *lpOut = lpOD->lPresent - 3;
+        return 1;
+    }
+    // The previous notation record's closing size byte.
+    LONG size;
+    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent - 1, 1, &size, lpFH) != 1 ||
+        size < 5 || size == 0xFF || size > lpOD->lPresent)
+        return -1;
+    *lpOut = lpOD->lPresent - size;
+    return 1;
+}
+
+LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
+    if (!PositionOk(lpOD->lPresent))
+        return -1;
+    const LONG nArea = OptHeadArea(lpOD, lpFH);
+    if (lpOD->nKindFlg == 0) {
+        LONG next;
+        LONG r = T6132PNCheck('N', lpOD->lPresent, nArea, &next, lpFH);
+        if (r != 1 || lpOD->nDirectFlg == 0) {
+            if (r == 1)
+                *lpOut = next;
+            return r;
+        }
+        // Reverse results hold only the entries ending with the word.
+        char key[sizeof lpOD->szSrchBuf + 2];
+        MoveRev(key, lpOD->szSrchBuf, 2);
+        LONG pos;
+        r = T613MSrch(lpOD, key, next, &pos, lpFH);
+        if (r == -1)
+            return -1;
+        if (r != 1)
+            return -2;
+        *lpOut = pos;
+        return 1;
+    }
+    LONG found;
+    LONG r;
+    if (lpOD->nDirectFlg == 0) {
+        LONG size;
+        if (ReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent, 1, &size, lpFH) != 1 ||
+            size < 5 || size == 0xFF)
+            return -1;
+        r = T6822SData(lpOD, lpOD->szSrchBuf, lpOD->lPresent + size, &found, lpFH);
+    } else {
+        char rev[sizeof lpOD->szSrchBuf + 2];
+        MoveRev(rev, lpOD->szSrchBuf, 2);
+        r = T6831STable(lpOD, rev, lpOD->lPresent + 3, 0, &found, lpFH);
+    }
+    if (r == 1)
+        *lpOut = found;
+    return r;
+}
+
+LONG T62Prev(LPODATA lpOD, LPKEMFHDL lpFH) {
+    LONG at;
+    LONG r = T621PrevCheck(lpOD, lpFH, &at);
+    if (r == 1)
+        lpOD->lPresent = at;
+    return r;
+}
+
+LONG T63Next(LPODATA lpOD, LPKEMFHDL lpFH) {
+    LONG at;
+    LONG r = T631NextCheck(lpOD, lpFH, &at);
+    if (r == 1)
+        lpOD->lPresent = at;
+    return r;
+}
+
+LONG T6PageSet(LPODATA lpOD, LPKEMFHDL lpFH) {
+    LONG at;
+    lpOD->nPageFlg = 0;
+    LONG r = T621PrevCheck(lpOD, lpFH, &at);
+    if (r == -1)
+        return -1;
+    if (r > 0)
+        lpOD->nPageFlg += 2;
+    r = T631NextCheck(lpOD, lpFH, &at);
+    if (r == -1)
+        return -1;
+    if (r > 0)
+        lpOD->nPageFlg += 1;
+    return 1;
+}
+
+LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH) {
+    LONG lImi;
+    if (EntryImi(lpOD, lpOD->lPresent, &lImi, lpFH) != 1)
+        return -1;
+    BYTE *h = lpOD->aHistory;
+    std::memset(h, 0, sizeof lpOD->aHistory);
+    h[0] = static_cast<BYTE>(lpOD->nOptionNo * 10 + (OptPacked(lpOD, lpFH) ? 5 : 6));
+    size_t len = strnlen(lpOD->szMBuf, sizeof lpOD->szMBuf - 1);
+    std::memcpy(h + 1, lpOD->szMBuf, len);
+    const char *name = OptName(lpFH, lpOD->nOptionNo);
+    std::memcpy(h + kHistName, name, strnlen(name, kNameSize - 1));
+    for (int i = 0; i < 4; ++i)
+        h[kHistImi + i] = static_cast<BYTE>((static_cast<uint32_t>(lImi) >> (8 * i)) & 0xFF);
+    return 1;
+}
+
+LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH) {
+    const BYTE *h = lpOD->aHistory;
+    // The dictionary by its file name; it must still be open.
+    const char *recorded = reinterpret_cast<const char *>(h + kHistName);
+    size_t len = strnlen(recorded, kHistImi - kHistName);
+    LONG found = 0;
+    for (LONG n = 1; n <= 4 && !found; ++n) {
+        const char *name = OptName(lpFH, n);
+        if (name[0] && strnlen(name, kNameSize) == len &&
+            std::memcmp(name, recorded, len) == 0 && OptIsOpen(lpFH, n))
+            found = n;
+    }
+    if (!found)
+        return -2;
+    lpOD->nOptionNo = found;
+    LONG lImi = static_cast<LONG>(h[kHistImi] | (h[kHistImi + 1] << 8) |
+                                  (h[kHistImi + 2] << 16) |
+                                  (static_cast<uint32_t>(h[kHistImi + 3]) << 24));
+
+    // Search the headword again, forwards by reading.
+    char head[sizeof lpOD->szMBuf + 1] = {};
+    std::memcpy(head, h + 1, sizeof lpOD->szMBuf);
+    char wide[sizeof lpOD->szSrchBuf + 2] = {};
+    CnvStrHan2Zen(wide, head, 50);
+    std::memcpy(lpOD->szSrchBuf, wide, sizeof lpOD->szSrchBuf);
+    lpOD->szSrchBuf[sizeof lpOD->szSrchBuf - 1] = '\0';
+    lpOD->nDirectFlg = 0;
+    lpOD->nKindFlg = 0;
+    if (T61Search(lpOD, lpFH) < 0)
+        return -2;
+
+    // Among entries of the same reading the meaning tells them apart.
+    for (LONG steps = OptMaxSteps(lpOD, lpFH, OAREA_JM); steps > 0; --steps) {
+        LONG cur;
+        if (EntryImi(lpOD, lpOD->lPresent, &cur, lpFH) != 1)
+            return -1;
+        if (cur == lImi)
+            return 1;
+        LONG r = T63Next(lpOD, lpFH);
+        if (r != 1)
+            return r;
+    }
+    return -1;
+}

@@ -1,0 +1,104 @@
+// Option dictionary search: user dictionaries (".usr") and packaged
+// dictionaries (".opt") searched by reading or notation, forwards and in
+// reverse, with stepping, history and list pages. All steps take the
+// caller's ODATA and handle table; results follow the engine convention
+// (1 success, -1 read error or corrupt data, other negatives ordinary
+// outcomes).
+#ifndef KEM_ENGINE_T6OPTION_H
+#define KEM_ENGINE_T6OPTION_H
+
+#include "kemwsub.h"
+
+constexpr LONG kOptMaxHead = 100;    // longest headword record (bytes)
+constexpr LONG kOptRecHead = 10;     // length, meaning, previous, next
+constexpr LONG kOptMaxNotation = 250; // notation bytes of an OHJD record
+constexpr WORD kOptLineMark = 0x8162; // ｜ in meanings: a line break
+
+// ---- The current dictionary in the handle table ---------------------------
+// Whether slot n (1-4) holds an open option dictionary.
+bool OptIsOpen(const KEMFHDL *lpFH, LONG n);
+// Area number of area k (OAREA_*) of the current dictionary, or -1.
+LONG OptHdl(const ODATA *lpOD, const KEMFHDL *lpFH, LONG k);
+LONG OptSize(const ODATA *lpOD, const KEMFHDL *lpFH, LONG k);
+// Packaged dictionaries have a reverse index; some also notation indexes.
+bool OptPacked(const ODATA *lpOD, const KEMFHDL *lpFH);
+bool OptHasNotation(const ODATA *lpOD, const KEMFHDL *lpFH);
+// The headword area of the current result: OGM for a reverse reading
+// search, otherwise OJM.
+LONG OptHeadArea(const ODATA *lpOD, const KEMFHDL *lpFH);
+// Most records an area can hold: bounds every walk along links.
+LONG OptMaxSteps(const ODATA *lpOD, const KEMFHDL *lpFH, LONG k);
+
+// One headword record of OJM / OGM.
+struct OREC {
+    LONG nLen;   // headword bytes
+    LONG lImi;   // meaning record in OImi
+    LONG lPrev;  // kNoOffset for the first
+    LONG lNext;  // kNoOffset for the last
+};
+// Reads the record at lOffset and its headword (NUL-terminated, at most
+// kOptMaxHead bytes). -1 on a read error or a length over kOptMaxHead.
+LONG OptReadRec(LONG nArea, LONG lOffset, OREC *lpRec, LPSTR lpszHead, LPKEMFHDL lpFH);
+// JIS code of a double-byte character, or 0.
+WORD OptJis(LPCSTR lpszChar);
+
+// ---- Search (option_search.cpp, option_reading.cpp) ------------------------
+LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH);
+// Reduces lpszBuf in place to its search form. nCutSw 0 drops parenthesised
+// parts whole. -1 nothing left, -2 a kanji was seen, else 1.
+LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw);
+LONG T612Idx2(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
+LONG T613MSrch(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
+// cFlg 'S': the headword's search form; 'D': the headword for display.
+// lpszDest holds at least kOptMaxHead + 2 bytes; *lpRec (may be null) gets
+// the record's fields.
+LONG T6131MGet(LPODATA lpOD, char cFlg, LONG nArea, LONG lOffset, LPSTR lpszDest,
+               OREC *lpRec, LPKEMFHDL lpFH);
+// cFlg 'B' previous, 'N' next link of the record at lOffset: -2 when none.
+LONG T6132PNCheck(char cFlg, LONG lOffset, LONG nArea, LONG *lpOut, LPKEMFHDL lpFH);
+LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH);
+
+// ---- Stepping and history (option_step.cpp) ----------------------------------
+LONG T62Prev(LPODATA lpOD, LPKEMFHDL lpFH);
+LONG T621PrevCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut);
+LONG T63Next(LPODATA lpOD, LPKEMFHDL lpFH);
+LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut);
+LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH);
+LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH);
+// nPageFlg from the neighbours of lPresent; -1 on a read error.
+LONG T6PageSet(LPODATA lpOD, LPKEMFHDL lpFH);
+
+// ---- Entry (option_entry.cpp) --------------------------------------------------
+LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH);
+// The OJM / OGM record of a position of the current result.
+LONG T6501MOfsGet(LPODATA lpOD, LONG lPosition, LONG *lpOut, LPKEMFHDL lpFH);
+// Copies a headword, half width where nEngSizeFlg asks for it.
+void T6502MSmall(LPSTR lpszDest, LPCSTR lpszSrc, LONG nEngSizeFlg);
+// Decodes the meaning record at lOffset into iBufSize bytes; -1 when it is
+// corrupt or does not fit.
+LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHDL lpFH);
+WORD T6511Zen2Han(WORD wCode);
+// Kind and top code that ChangeGaiji needs for the current dictionary.
+LONG OptGaiji(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpnDic, WORD *lpwTop);
+
+// ---- Notation search (option_notation.cpp) ------------------------------------
+LONG T68Hsrch(LPODATA lpOD, LPKEMFHDL lpFH);
+void T681SpcCut(LPSTR lpszBuf);
+LONG T682HJunbiki(LPODATA lpOD, LPKEMFHDL lpFH);
+LONG T6821HIdx1(LONG nArea, WORD wChar, LONG *lpOut, LPKEMFHDL lpFH);
+LONG T6822SData(LPODATA lpOD, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
+// Reads the OHJD record at lOffset: its size, OJM offset and notation cut
+// at ・ (lpszNotation holds kOptMaxNotation + 1 bytes). -2 at the end mark.
+LONG T68221HGet(LPODATA lpOD, LONG lOffset, LONG *lpSize, LONG *lpOJM,
+                LPSTR lpszNotation, LPKEMFHDL lpFH);
+LONG T683HGyakubiki(LPODATA lpOD, LPKEMFHDL lpFH);
+LONG T6831STable(LPODATA lpOD, LPCSTR lpszRev, LONG lStart, LONG nStep, LONG *lpOut,
+                 LPKEMFHDL lpFH);
+
+// ---- Lists (option_list.cpp) ---------------------------------------------------
+LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH);
+// The start of a meaning for a list line: at most 40 bytes and the NUL.
+LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH);
+LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH);
+
+#endif

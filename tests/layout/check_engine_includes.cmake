@@ -1,0 +1,37 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when an engine folder includes a header it must not see: a family
+# (kokuwa, eiwa, kanwa, option) may include core/ and its own headers only,
+# and core/ includes no family header. Run: cmake -DENGINE=<engine dir> -P
+set(families kokuwa eiwa kanwa option)
+foreach(dir core ${families})
+  file(GLOB headers RELATIVE ${ENGINE}/${dir} ${ENGINE}/${dir}/*.h)
+  set(headers_${dir} ${headers})
+endforeach()
+
+set(faults "")
+foreach(dir core ${families})
+  set(forbidden "")
+  foreach(other ${families})
+    if(NOT other STREQUAL dir)
+      list(APPEND forbidden ${headers_${other}})
+    endif()
+  endforeach()
+  file(GLOB sources ${ENGINE}/${dir}/*.cpp ${ENGINE}/${dir}/*.h)
+  foreach(src ${sources})
+    file(STRINGS ${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE ".*\"([^\"]*)\".*" "\\1" name "${line}")
+      get_filename_component(base "${name}" NAME)
+      if(base IN_LIST forbidden)
+        file(RELATIVE_PATH rel ${ENGINE} ${src})
+        string(APPEND faults "  ${rel} includes ${name}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "engine folders include other families' headers:\n${faults}"
+          "Move what two families share into engine/core/.")
+endif()
+message(STATUS "engine include direction holds")
