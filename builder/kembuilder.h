@@ -91,9 +91,9 @@ WORD midasi_kakou(const char *lpMidasi, LONG iLen);
 // Writes the index entry of a key character; 0, 11 or 12. *lpPos tracks the
 // index file's position.
 LONG no1idx_sakusei(FILE *fp, WORD wKey, LONG lRec, LONG *lpPos);
-// Joins the header and the three work files into the dictionary file.
-LONG usr_bond(LPCSTR lpszDic, LPCSTR lpszIdx, LPCSTR lpszMidasi,
-              LPCSTR lpszImi);
+// Writes the header and the three work files, joined, to the dictionary
+// stream (at its start; the record count is the caller's).
+LONG usr_bond(FILE *fpDic, LPCSTR lpszIdx, LPCSTR lpszMidasi, LPCSTR lpszImi);
 
 // ---- Text conversion and merge --------------------------------------------
 constexpr LONG MERGE_LINE_MAX = 3072; // 3071 bytes and the NUL

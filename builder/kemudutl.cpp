@@ -1,11 +1,14 @@
 // The builder's own helpers; see kemudutl.h.
 #include "kemudutl.h"
 
+#include "kemvoice.h"
 #include "knjlib.h"
 
 bool is_key_skip(WORD w)
 {
-    return w == KEM_SPACE || ismbcsymbol(w);
+    // The engine's search form drops ヵ and ヶ like symbols; a key holding
+    // them could never be reached.
+    return w == KEM_SPACE || w == 0x8395 || w == 0x8396 || ismbcsymbol(w);
 }
 
 WORD key_fold(WORD w)
@@ -22,8 +25,17 @@ WORD key_fold(WORD w)
 LONG key_henkan(const char *lpSrc, LONG iLen, char *lpDst)
 {
     LONG iOut = 0;
+    WORD wPrev = 0;
     for (LONG i = 0; i + 1 < iLen; i += 2) {
         WORD w = get_char(lpSrc + i);
+        // A mark the check step left unjoined still voices its kana, so
+        // the key is the one the engine makes of the same text.
+        WORD wJoined = JoinVoicingMark(wPrev, w);
+        wPrev = w;
+        if (wJoined != 0 && iOut >= 2) {
+            put_char(lpDst + iOut - 2, key_fold(wJoined));
+            continue;
+        }
         if (is_key_skip(w))
             continue;
         put_char(lpDst + iOut, key_fold(w));
@@ -79,6 +91,20 @@ LONG read_line(FILE *fp, char *lpBuf, LONG iSize)
 FILE *open_file(const char *lpszName, const char *lpszMode)
 {
     return lpszName == nullptr ? nullptr : fopen(lpszName, lpszMode);
+}
+
+FILE *open_output(const char *lpszName, SAFEFILE **lppSafe)
+{
+    *lppSafe = lpszName == nullptr ? nullptr : SafeOpen(lpszName);
+    return *lppSafe == nullptr ? nullptr : SafeStream(*lppSafe);
+}
+
+bool close_output(SAFEFILE *lpSafe, bool bKeep)
+{
+    if (bKeep)
+        return SafeCommit(lpSafe);
+    SafeAbort(lpSafe);
+    return true;
 }
 
 bool write_bytes(FILE *fp, const void *lpBuf, size_t iCnt)

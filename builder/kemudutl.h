@@ -7,6 +7,7 @@
 
 #include "dic_format.h"
 #include "kemtypes.h"
+#include "safe_write.h"
 
 // Characters with a role in the texts.
 constexpr WORD KEM_SEP = 0x8197;     // ＠ between headword and meaning
@@ -25,13 +26,14 @@ inline void put_char(char *p, WORD w)
     p[1] = static_cast<char>(w & 0xFF);
 }
 
-// Symbols and the full-width space: not part of a sort key or key character.
+// Symbols, the full-width space, ヵ and ヶ: not part of a sort key or key
+// character (the engine's search form drops them too).
 bool is_key_skip(WORD w);
 // A character as it counts in sort keys: ヴ as う, katakana as hiragana
 // (ヵ, ヶ kept), Ａ-Ｚ as ａ-ｚ.
 WORD key_fold(WORD w);
-// Reduces iLen bytes of double-byte text to its sort key (symbols and spaces
-// dropped, the rest folded). Writes at most iLen bytes, no NUL; returns the
+// Reduces iLen bytes of double-byte text to its sort key (a separate ゛ ゜
+// joined with its kana, other symbols and spaces dropped, the rest folded). Writes at most iLen bytes, no NUL; returns the
 // number written.
 LONG key_henkan(const char *lpSrc, LONG iLen, char *lpDst);
 // Bytes of the headword at the start of a line: pairs up to the first ＠,
@@ -46,6 +48,12 @@ LONG midasi_len(const char *lpLine, LONG iLen, bool *lpSep);
 LONG read_line(FILE *fp, char *lpBuf, LONG iSize);
 // fopen that takes a missing (null) name as a file that cannot be opened.
 FILE *open_file(const char *lpszName, const char *lpszMode);
+// Starts replacing an output file: the stream to write, or null (missing
+// name, or no room for the new file). The old file stays until close_output.
+FILE *open_output(const char *lpszName, SAFEFILE **lppSafe);
+// Ends an output: with bKeep the new file replaces the old one, otherwise
+// it is dropped and the old one stays. false when keeping it failed.
+bool close_output(SAFEFILE *lpSafe, bool bKeep);
 // true when all iCnt bytes were written.
 bool write_bytes(FILE *fp, const void *lpBuf, size_t iCnt);
 

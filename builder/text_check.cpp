@@ -6,6 +6,7 @@
 #include "kembuilder.h"
 #include "kemmask.h"
 #include "kemudutl.h"
+#include "kemvoice.h"
 #include "knjlib.h"
 
 namespace {
@@ -14,10 +15,12 @@ namespace {
 char szLine[CHECK_LINE_MAX];
 char szConv[CHECK_CONV_MAX];
 
+// 0x8280, between Ｚ and ａ, is no character: the engine's search drops it,
+// so a headword holding it could never be found.
 bool IsMidasiLetter(WORD w)
 {
     return ismbchira(w) || ismbckata(w) || (w >= 0x824F && w <= 0x8258) ||
-           (w >= 0x8260 && w <= 0x8279) || (w >= 0x8280 && w <= 0x829A);
+           (w >= 0x8260 && w <= 0x8279) || (w >= 0x8281 && w <= 0x829A);
 }
 
 // Writes a rejected line as read; a piece of an overlong line or a last line
@@ -50,7 +53,8 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
     FILE *fpIn = open_file(lpszInput, "rb");
     if (fpIn == nullptr)
         return 1;
-    FILE *fpOut = open_file(lpszOutput, "wb");
+    SAFEFILE *sfOut, *sfErr = nullptr;
+    FILE *fpOut = open_output(lpszOutput, &sfOut);
     if (fpOut == nullptr) {
         fclose(fpIn);
         return 2;
@@ -58,7 +62,7 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
     LONG lExist = 0;
     if (kensu_yomi(lpszDic, &lExist) != 0) {
         fclose(fpIn);
-        fclose(fpOut);
+        close_output(sfOut, false);
         return 3;
     }
     if (!bCountDic)
@@ -71,9 +75,9 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
     bool bLimit = false;
     auto fail_at_once = [&](LONG nCode) {
         fclose(fpIn);
-        fclose(fpOut);
+        close_output(sfOut, false);
         if (fpErr != nullptr)
-            fclose(fpErr);
+            close_output(sfErr, false);
         return nCode;
     };
     for (;;) {
@@ -110,7 +114,7 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
             continue;
         }
         if (fpErr == nullptr) {
-            fpErr = open_file(lpszErr, "wb");
+            fpErr = open_output(lpszErr, &sfErr);
             if (fpErr == nullptr) {
                 nResult = 5;
                 break;
@@ -127,10 +131,12 @@ LONG check_shori(LPCSTR lpszInput, LPCSTR lpszDic, LPCSTR lpszOutput,
         if (nKind == ERR_LIMIT)
             bLimit = true;
     }
+    // Both files are complete unless reading or writing them failed; an
+    // incomplete one is dropped and the old file of that name stays.
     fclose(fpIn);
-    if (fclose(fpOut) != 0 && nResult == 0)
+    if (!close_output(sfOut, nResult != 4 && nResult != 6) && nResult == 0)
         nResult = 6;
-    if (fpErr != nullptr && fclose(fpErr) != 0 && nResult == 0)
+    if (fpErr != nullptr && !close_output(sfErr, nResult != 4) && nResult == 0)
         nResult = 7;
     if (iRejected > 0 && nResult != 5 && nResult != 7)
         return 9;
@@ -161,6 +167,14 @@ LONG henkan_shori(const char *lpLine, LONG iLen, char *lpszOut)
             }
             w = static_cast<WORD>(f);
             i++;
+        }
+        // A separate voicing mark joins its kana in the headword, as the
+        // engine joins it in every search word: カ゛ stored unjoined could
+        // never be found.
+        WORD wJoined = !bSep && o >= 2 ? JoinVoicingMark(get_char(lpszOut + o - 2), w) : 0;
+        if (wJoined != 0) {
+            put_char(lpszOut + o - 2, wJoined);
+            continue;
         }
         if (w == KEM_SEP) {
             if (bSep) {
@@ -215,7 +229,7 @@ LONG midasi_kensa(const char *lpszLine, LONG *lpImi)
         bool bLetter = IsMidasiLetter(w);
         if (!bLetter && !ismbcsymbol(w) && w != KEM_SPACE)
             return ERR_MIDASI_CHAR;
-        if (bLetter)
+        if (bLetter && !is_key_skip(w))
             bKigouOnly = false;
         if (++iChars > MIDASI_CHARS_MAX)
             return ERR_MIDASI_LONG;

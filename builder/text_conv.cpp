@@ -37,22 +37,23 @@ LONG copy_areas(LPCSTR lpszDic, LPCSTR lpszMidasi, LPCSTR lpszImi,
     FILE *fpDic = open_file(lpszDic, "rb");
     if (fpDic == nullptr)
         return 1;
-    FILE *fpMidasi = open_file(lpszMidasi, "wb");
+    SAFEFILE *sfMidasi, *sfImi;
+    FILE *fpMidasi = open_output(lpszMidasi, &sfMidasi);
     if (fpMidasi == nullptr) {
         fclose(fpDic);
         return 2;
     }
-    FILE *fpImi = open_file(lpszImi, "wb");
+    FILE *fpImi = open_output(lpszImi, &sfImi);
     if (fpImi == nullptr) {
         fclose(fpDic);
-        fclose(fpMidasi);
+        close_output(sfMidasi, false);
         return 3;
     }
     auto finish = [&](LONG nCode) {
         fclose(fpDic);
-        if (fclose(fpMidasi) != 0 && nCode == 0)
+        if (!close_output(sfMidasi, nCode == 0) && nCode == 0)
             nCode = 2;
-        if (fclose(fpImi) != 0 && nCode == 0)
+        if (!close_output(sfImi, nCode == 0) && nCode == 0)
             nCode = 3;
         return nCode;
     };
@@ -177,7 +178,8 @@ LONG TextConv(LPCSTR lpszDic, LPCSTR lpszMidasi, LPCSTR lpszImi,
         fclose(fpMidasi);
         return 7;
     }
-    FILE *fpOut = open_file(lpszOutput, "wb");
+    SAFEFILE *sfOut;
+    FILE *fpOut = open_output(lpszOutput, &sfOut);
     if (fpOut == nullptr) {
         fclose(fpMidasi);
         fclose(fpImi);
@@ -186,7 +188,7 @@ LONG TextConv(LPCSTR lpszDic, LPCSTR lpszMidasi, LPCSTR lpszImi,
     nCode = walk_records(fpMidasi, fpImi, fpOut, lMidasiSize, lImiSize);
     fclose(fpMidasi);
     fclose(fpImi);
-    if (fclose(fpOut) != 0 && nCode == 0)
+    if (!close_output(sfOut, nCode == 0) && nCode == 0)
         nCode = 8;
     return nCode;
 }

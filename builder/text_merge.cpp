@@ -69,7 +69,8 @@ LONG TextMerge(LPCSTR lpszFirst, LPCSTR lpszSecond, LPCSTR lpszOutput)
         fclose(a.fp);
         return 2;
     }
-    FILE *fpOut = open_file(lpszOutput, "wb");
+    SAFEFILE *sfOut;
+    FILE *fpOut = open_output(lpszOutput, &sfOut);
     if (fpOut == nullptr) {
         fclose(a.fp);
         fclose(b.fp);
@@ -78,7 +79,7 @@ LONG TextMerge(LPCSTR lpszFirst, LPCSTR lpszSecond, LPCSTR lpszOutput)
     auto finish = [&](LONG nCode) {
         fclose(a.fp);
         fclose(b.fp);
-        if (fclose(fpOut) != 0 && nCode == 0)
+        if (!close_output(sfOut, nCode == 0) && nCode == 0)
             nCode = 3;
         return nCode;
     };

@@ -319,7 +319,8 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
         fclose(fpIn);
         return 9;
     }
-    FILE *fpOut = open_file(lpszOutput, "wb");
+    SAFEFILE *sfOut;
+    FILE *fpOut = open_output(lpszOutput, &sfOut);
     if (fpOut == nullptr) {
         fclose(fpIn);
         fclose(fpRun);
@@ -328,7 +329,7 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
     auto finish = [&](LONG nCode) {
         fclose(fpIn);
         fclose(fpRun);
-        if (fclose(fpOut) != 0 && nCode == 0)
+        if (!close_output(sfOut, nCode == 0) && nCode == 0)
             nCode = 14;
         return nCode;
     };

@@ -34,18 +34,6 @@ bool IsDoubleByteText(const char *lp, LONG iLen)
     return true;
 }
 
-// The permissions a newly created file would get, or those of the file it
-// replaces.
-mode_t NewFileMode(LPCSTR lpszDic)
-{
-    struct stat st;
-    if (stat(lpszDic, &st) == 0)
-        return st.st_mode & 07777;
-    mode_t m = umask(0);
-    umask(m);
-    return 0666 & ~m;
-}
-
 // Builds the areas; 0 or the result code. lpCount receives the record count.
 LONG make_areas(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
                 LPCSTR lpszImi, LONG *lpCount)
@@ -239,46 +227,29 @@ LONG UserMake(LPCSTR lpszText, LPCSTR lpszIdx, LPCSTR lpszMidasi,
     if (nCode != 0)
         return nCode;
 
-    // The new dictionary is assembled under a unique name in the same
-    // directory, so that a failure leaves the old one as it was and the
-    // final rename replaces it in one step.
-    // A dictionary reached through a symbolic link is replaced where the
-    // link points, and the link stays.
-    std::string sTarget = lpszDic;
-    if (char *lpReal = realpath(lpszDic, nullptr)) {
-        sTarget = lpReal;
-        free(lpReal);
-    }
-    std::string sTemp = sTarget + ".XXXXXX";
-    int fd = mkstemp(sTemp.data());
-    if (fd < 0)
+    // The new dictionary is assembled beside the old one, which it replaces
+    // only once it is complete (a dictionary reached through a symbolic
+    // link is replaced where the link points, and the link stays).
+    SAFEFILE *sfDic;
+    FILE *fp = open_output(lpszDic, &sfDic);
+    if (fp == nullptr)
         return 81;
-    close(fd);
     auto fail = [&](LONG n) {
-        unlink(sTemp.c_str());
+        close_output(sfDic, false);
         return n;
     };
-    nCode = usr_bond(sTemp.c_str(), lpszIdx, lpszMidasi, lpszImi);
+    nCode = usr_bond(fp, lpszIdx, lpszMidasi, lpszImi);
     if (nCode != 0)
         return fail(nCode);
-
-    FILE *fp = open_file(sTemp.c_str(), "r+b");
-    if (fp == nullptr)
-        return fail(9);
-    if (fseek(fp, DIC_COUNT_OFFSET, SEEK_SET) != 0) {
-        fclose(fp);
+    if (fseek(fp, DIC_COUNT_OFFSET, SEEK_SET) != 0)
         return fail(10);
-    }
     const uint32_t u = static_cast<uint32_t>(lCount);
     const BYTE aCount[4] = {static_cast<BYTE>(u), static_cast<BYTE>(u >> 8),
                             static_cast<BYTE>(u >> 16),
                             static_cast<BYTE>(u >> 24)};
-    bool bOk = write_bytes(fp, aCount, sizeof aCount) && fflush(fp) == 0 &&
-               fsync(fileno(fp)) == 0;
-    if (fclose(fp) != 0 || !bOk)
+    if (!write_bytes(fp, aCount, sizeof aCount) || fflush(fp) != 0)
         return fail(9);
-    if (chmod(sTemp.c_str(), NewFileMode(sTarget.c_str())) != 0 ||
-        rename(sTemp.c_str(), sTarget.c_str()) != 0)
-        return fail(81);
+    if (!close_output(sfDic, true))
+        return 81;
     return 0;
 }

@@ -49,14 +49,10 @@ LONG CopyArea(FILE *fpDic, LPCSTR lpszWork, LONG *lpSize)
 
 } // namespace
 
-LONG usr_bond(LPCSTR lpszDic, LPCSTR lpszIdx, LPCSTR lpszMidasi,
-              LPCSTR lpszImi)
+LONG usr_bond(FILE *fp, LPCSTR lpszIdx, LPCSTR lpszMidasi, LPCSTR lpszImi)
 {
-    FILE *fp = open_file(lpszDic, "wb");
-    if (fp == nullptr)
-        return 81;
     auto finish = [&](LONG nCode) {
-        if (fclose(fp) != 0 && nCode == 0)
+        if (fflush(fp) != 0 && nCode == 0)
             nCode = 85;
         return nCode;
     };

@@ -10,7 +10,8 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   googletest libgtest-dev libbenchmark-dev libsqlite3-dev \
   qt6-base-dev libgl-dev fonts-ipafont fonts-noto-cjk \
   edict kanjidic desktop-file-utils appstream \
-  libhunspell-dev hunspell-en-us wordnet-base >/dev/null
+  libhunspell-dev hunspell-en-us wordnet-base \
+  clang libclang-rt-dev llvm >/dev/null
 # npm fetches the kanji composition trees for the sample data; a Node.js that
 # brings its own npm needs nothing more.
 if ! command -v npm >/dev/null; then

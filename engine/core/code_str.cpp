@@ -4,14 +4,12 @@
 //
 // None of them allocates. Destination sizes are the caller's business, and
 // each routine states the most it writes.
+#include "kemvoice.h"
 #include "kemwsub.h"
 
 #include <cstddef>
 
 namespace {
-
-constexpr WORD kDakuten = 0x814A;     // ゛
-constexpr WORD kHandakuten = 0x814B;  // ゜
 
 inline BYTE ByteAt(LPCSTR lpsz, LONG i)
 {
@@ -28,37 +26,6 @@ inline WORD GetWord(LPCSTR lpsz)
 {
     return static_cast<WORD>((static_cast<BYTE>(lpsz[0]) << 8) |
                              static_cast<BYTE>(lpsz[1]));
-}
-
-// か-こ さ-そ た-と は-ほ and カ-コ サ-ソ タ-ト ハ-ホ: the characters whose
-// code + 1 is the voiced form.
-bool TakesDakuten(WORD w)
-{
-    switch (w) {
-    case 0x82A9: case 0x82AB: case 0x82AD: case 0x82AF: case 0x82B1:  // かきくけこ
-    case 0x82B3: case 0x82B5: case 0x82B7: case 0x82B9: case 0x82BB:  // さしすせそ
-    case 0x82BD: case 0x82BF: case 0x82C2: case 0x82C4: case 0x82C6:  // たちつてと
-    case 0x82CD: case 0x82D0: case 0x82D3: case 0x82D6: case 0x82D9:  // はひふへほ
-    case 0x834A: case 0x834C: case 0x834E: case 0x8350: case 0x8352:  // カキクケコ
-    case 0x8354: case 0x8356: case 0x8358: case 0x835A: case 0x835C:  // サシスセソ
-    case 0x835E: case 0x8360: case 0x8363: case 0x8365: case 0x8367:  // タチツテト
-    case 0x836E: case 0x8371: case 0x8374: case 0x8377: case 0x837A:  // ハヒフヘホ
-        return true;
-    default:
-        return false;
-    }
-}
-
-// は-ほ and ハ-ホ: code + 2 is the semi-voiced form.
-bool TakesHandakuten(WORD w)
-{
-    switch (w) {
-    case 0x82CD: case 0x82D0: case 0x82D3: case 0x82D6: case 0x82D9:  // はひふへほ
-    case 0x836E: case 0x8371: case 0x8374: case 0x8377: case 0x837A:  // ハヒフヘホ
-        return true;
-    default:
-        return false;
-    }
 }
 
 }  // namespace
@@ -125,15 +92,7 @@ LPSTR CnvStrHan2Zen(LPSTR lpszDest, LPCSTR lpszSrc, LONG iMaxCnt)
 
         if (o >= 2) {
             const WORD wPrev = GetWord(lpszDest + o - 2);
-            WORD wMerged = 0;
-            if (w == kDakuten) {
-                if (TakesDakuten(wPrev))
-                    wMerged = static_cast<WORD>(wPrev + 1);
-                else if (wPrev == 0x8345)  // ウ
-                    wMerged = 0x8394;      // ヴ
-            } else if (w == kHandakuten && TakesHandakuten(wPrev)) {
-                wMerged = static_cast<WORD>(wPrev + 2);
-            }
+            const WORD wMerged = JoinVoicingMark(wPrev, w);
             if (wMerged != 0) {
                 PutWord(lpszDest + o - 2, wMerged);
                 continue;

@@ -1,6 +1,8 @@
 #include "file_layer.h"
 
 #include <fcntl.h>
+#include <setjmp.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@ struct MappedFile {
     int64_t lSize = 0;
     int64_t lPos = 0;
     bool bMapped = false; // false: pData is a heap copy (mmap unavailable)
+    std::atomic<bool> bCut{false}; // the mapped file was cut short underneath
     std::map<LONG, std::vector<LONG>> areaIndex; // record offsets by area
 };
 
@@ -51,6 +54,65 @@ MappedFile *Find(HFILE hFile) {
     return p;
 }
 
+// A mapped file that another program cuts short (an installer or an editor
+// rewriting it in place) makes every read of a page past its new end raise
+// SIGBUS. Copies out of a mapping are therefore made under a guard: the
+// signal, when it hits a guarded copy, ends that copy as a read error, and
+// the file reads as damaged from then on. Any other SIGBUS goes on to the
+// handler that was there before.
+// volatile: the stores around a copy must not be moved or dropped, the
+// handler reads them.
+thread_local sigjmp_buf *volatile t_pGuard = nullptr;
+struct sigaction g_previousBus;
+std::once_flag g_busOnce;
+
+void OnBus(int nSig, siginfo_t *lpInfo, void *lpContext) {
+    if (t_pGuard != nullptr)
+        siglongjmp(*t_pGuard, 1);
+    if (g_previousBus.sa_flags & SA_SIGINFO) {
+        g_previousBus.sa_sigaction(nSig, lpInfo, lpContext);
+        return;
+    }
+    if (g_previousBus.sa_handler != SIG_IGN && g_previousBus.sa_handler != SIG_DFL) {
+        g_previousBus.sa_handler(nSig);
+        return;
+    }
+    // The default action, as without us.
+    sigaction(SIGBUS, &g_previousBus, nullptr);
+    raise(nSig);
+}
+
+void InstallBusGuard() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_sigaction = OnBus;
+    sa.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGBUS, &sa, &g_previousBus);
+}
+
+// Copies n bytes out of the file's bytes; false when the mapping faulted.
+bool GuardedCopy(MappedFile &mf, void *lpDst, int64_t lFrom, size_t n) {
+    if (!mf.bMapped) {
+        std::memcpy(lpDst, mf.pData + lFrom, n);
+        return true;
+    }
+    if (mf.bCut.load(std::memory_order_relaxed))
+        return false;
+    sigjmp_buf env;
+    if (sigsetjmp(env, 1) != 0) {
+        t_pGuard = nullptr;
+        mf.bCut.store(true, std::memory_order_relaxed);
+        return false;
+    }
+    t_pGuard = &env;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(lpDst, mf.pData + lFrom, n);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_pGuard = nullptr;
+    return true;
+}
+
 bool LoadWhole(int fd, MappedFile &mf, bool bPrivateCopy) {
     if (mf.lSize == 0)
         return true;
@@ -60,6 +122,7 @@ bool LoadWhole(int fd, MappedFile &mf, bool bPrivateCopy) {
         if (p != MAP_FAILED) {
             mf.pData = static_cast<const unsigned char *>(p);
             mf.bMapped = true;
+            std::call_once(g_busOnce, InstallBusGuard);
             return true;
         }
     }
@@ -120,7 +183,13 @@ HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy) {
         return -1;
     }
     std::lock_guard<std::mutex> guard(g_lock);
-    g_files[static_cast<HFILE>(fd)] = std::move(mf);
+    MappedFile &slot = g_files[static_cast<HFILE>(fd)];
+    slot.pData = mf.pData;
+    slot.lSize = mf.lSize;
+    slot.lPos = 0;
+    slot.bMapped = mf.bMapped;
+    slot.bCut.store(false);
+    slot.areaIndex.clear();
     g_generation.fetch_add(1, std::memory_order_release);
     return static_cast<HFILE>(fd);
 }
@@ -158,7 +227,8 @@ LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt) {
     int64_t n = mf.lSize - mf.lPos;
     if (n > iCnt)
         n = iCnt;
-    std::memcpy(lpBuf, mf.pData + mf.lPos, static_cast<size_t>(n));
+    if (!GuardedCopy(mf, lpBuf, mf.lPos, static_cast<size_t>(n)))
+        return -1;
     mf.lPos += n;
     return static_cast<LONG>(n);
 }
@@ -168,12 +238,13 @@ int64_t KemFileSize(HFILE hFile) {
     return p ? p->lSize : -1;
 }
 
-const unsigned char *KemFileView(HFILE hFile, int64_t *lpSize) {
+LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt) {
     MappedFile *p = Find(hFile);
-    if (!p)
-        return nullptr;
-    *lpSize = p->lSize;
-    return p->pData;
+    if (!p || lFrom < 0 || iCnt < 0 || (iCnt > 0 && !lpBuf) || lFrom + iCnt > p->lSize)
+        return -1;
+    if (iCnt == 0)
+        return 1;
+    return GuardedCopy(*p, lpBuf, lFrom, static_cast<size_t>(iCnt)) ? 1 : -1;
 }
 
 std::vector<LONG> *KemFileAreaIndex(HFILE hFile, LONG nArea) {

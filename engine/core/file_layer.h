@@ -15,8 +15,8 @@
 
 // Opens a file read-only. Returns its handle, or -1. Installed dictionary
 // files are mapped; with bPrivateCopy the file is read into memory instead,
-// for files that another program may rewrite while they are open (a mapping
-// of a file truncated underneath it would fault).
+// for files that another program may rewrite while they are open. Reads of
+// a mapped file that is cut short underneath it fail instead of faulting.
 HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy = false);
 // Closes a handle this layer opened. Returns 1, or -1 for any other handle.
 LONG KemFileClose(HFILE hFile);
@@ -30,9 +30,11 @@ LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin);
 LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt);
 // Size of the open file in bytes, or -1 for an unknown handle.
 int64_t KemFileSize(HFILE hFile);
-// The open file's bytes as stored (masked), or nullptr for an unknown
-// handle or an empty file; valid until the handle is closed.
-const unsigned char *KemFileView(HFILE hFile, int64_t *lpSize);
+// Copies iCnt bytes from lFrom without touching the file position.
+// Returns 1, or -1 for an unknown handle, a range outside the file, or a
+// mapped file that another program cut short meanwhile (it reads as
+// damaged from then on; the process is not stopped by SIGBUS).
+LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt);
 // A per-file, per-area list of record offsets that a search may build once
 // and reuse until the file is closed; nullptr for an unknown handle.
 std::vector<LONG> *KemFileAreaIndex(HFILE hFile, LONG nArea);

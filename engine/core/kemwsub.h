@@ -48,6 +48,12 @@ LONG CloseEiwa(LPKEMFHDL lpFH);
 LONG CloseKanwa(LPKEMFHDL lpFH);
 LONG CloseKP(LPKEMFHDL lpFH);
 
+// No area is larger than this: a position beyond it (or below 0) comes from
+// a damaged or hostile request record, and refusing it keeps the steps'
+// arithmetic (a position plus a record length) in range.
+constexpr LONG kMaxPosition = 0x7FFF0000;
+inline bool PositionOk(LONG l) { return l >= 0 && l <= kMaxPosition; }
+
 // Joins a dictionary directory and a file name with '/', accepting a trailing
 // '/' or '\' on the directory. Returns false when the result does not fit.
 bool BuildDicPath(char *lpszOut, LONG iOutSize, LPCSTR lpszPath,

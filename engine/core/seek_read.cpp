@@ -44,17 +44,14 @@ LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH
     }
     if (int64_t{lOffset} + iCnt > limit)
         return -1;
-    // Straight from the file's bytes: no file position is involved.
-    int64_t fileSize = 0;
-    const unsigned char *data = KemFileView(area.hFile, &fileSize);
-    int64_t from = int64_t{area.lTopAddr} + lOffset;
     if (iCnt == 0)
         return 1;
-    if (!data || from + iCnt > fileSize)
+    // Straight from the file's bytes: no file position is involved.
+    if (KemFileReadAt(area.hFile, int64_t{area.lTopAddr} + lOffset, lpBuf, iCnt) != 1)
         return -1;
     auto *p = static_cast<unsigned char *>(lpBuf);
     for (LONG i = 0; i < iCnt; ++i)
-        p[i] = static_cast<unsigned char>(data[from + i] ^ KEM_DATA_MASK);
+        p[i] = static_cast<unsigned char>(p[i] ^ KEM_DATA_MASK);
     return 1;
 }
 

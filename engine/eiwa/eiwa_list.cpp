@@ -135,6 +135,36 @@ LONG T3612GetImi(LONG lOffset, LPSTR lpszBuf, LONG nESize, LPKEMFHDL lpFH) {
     return 1;
 }
 
+namespace {
+
+// Formats line i of a page from the entry at alOffset[i].
+LONG PageLine(LPEDATA lpED, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    LONG lEntry = 0;
+    char szHead[kEiwaMaxHead + 1];
+    if (T31Entry(lpED, lpLIST->alOffset[i], &lEntry, lpFH) != 1 ||
+        T3131MGet(lEntry, szHead, lpFH) != 1 || static_cast<unsigned char>(szHead[0]) == 0xFF)
+        return -1;
+    char szSJ[2 * kEiwaMaxHead + 1];
+    CnvStrC2SJ(szSJ, szHead, lpED->nEngSizeFlg);
+    char szImi[kImiBytes] = "";
+    if (lpLIST->nDispFlg == 0 && T3612GetImi(lEntry, szImi, lpED->nEngSizeFlg, lpFH) != 1)
+        return -1;
+    return T3611Line(i, szSJ, szImi, lpLIST, lpFH);
+}
+
+// A page belongs to the search that built it: its positions mean nothing
+// in another result (a reverse result counts table slots, a forward one
+// entry records). A line is selectable only while the current result still
+// shows it as the page does, so a stale or made-up page is refused instead
+// of loading some other entry.
+bool LineStillShown(LPEDATA lpED, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    LISTDATA probe = *lpLIST;
+    return PageLine(lpED, &probe, i, lpFH) == 1 &&
+           std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
+}
+
+} // namespace
+
 LONG T361Page(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     const LONG iMax = lpLIST->iMaxLine;
     const bool bHomograph = lpLIST->nDispFlg == 0;
@@ -144,17 +174,8 @@ LONG T361Page(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     for (;;) {
         if (i >= iMax)
             return 1;
-        LONG lEntry = 0;
-        char szHead[kEiwaMaxHead + 1];
-        if (T31Entry(lpED, lpLIST->alOffset[i], &lEntry, lpFH) != 1 ||
-            T3131MGet(lEntry, szHead, lpFH) != 1 || static_cast<unsigned char>(szHead[0]) == 0xFF)
+        if (PageLine(lpED, lpLIST, i, lpFH) != 1)
             return -1;
-        char szSJ[2 * kEiwaMaxHead + 1];
-        CnvStrC2SJ(szSJ, szHead, lpED->nEngSizeFlg);
-        char szImi[kImiBytes] = "";
-        if (bHomograph && T3612GetImi(lEntry, szImi, lpED->nEngSizeFlg, lpFH) != 1)
-            return -1;
-        T3611Line(i, szSJ, szImi, lpLIST, lpFH);
         LONG lNext = 0;
         if (StepFrom(lpED, lpLIST->alOffset[i], true, &lNext, lpFH) != 1)
             break;
@@ -232,6 +253,8 @@ extern "C" KEMAPI LONG ListEiwa(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
             return KEM_ERROR;
         if (lpLIST->alOffset[nCmd] == -1)
             return KEM_LIST_EMPTY_LINE;
+        if (!LineStillShown(lpED, lpLIST, nCmd, lpFH))
+            return -1;
         lpED->lPresent = lpLIST->alOffset[nCmd];
         if (T3PageSet(lpED, lpFH) != KEM_OK || T313DGet(lpED, lpFH) != KEM_OK ||
             T35HsSet(lpED, lpFH) != KEM_OK)

@@ -5,6 +5,8 @@
 #include "t3eiwa.h"
 
 LONG T321PrevCheck(LPEDATA lpED, LPKEMFHDL lpFH, LONG *lpOutOffset) {
+    if (!PositionOk(lpED->lPresent))
+        return -1;
     if (lpED->lPresent == lpED->lTopEiwa)
         return -2;
     if (lpED->nDirectFlg != 0) {
@@ -32,6 +34,8 @@ LONG T321PrevCheck(LPEDATA lpED, LPKEMFHDL lpFH, LONG *lpOutOffset) {
 }
 
 LONG T331NextCheck(LPEDATA lpED, LPKEMFHDL lpFH, LONG *lpOutOffset) {
+    if (!PositionOk(lpED->lPresent))
+        return -1;
     if (lpED->nDirectFlg != 0) {
         char szC[kEiwaMaxWord + 2];
         // Normalising an already widened word leaves it as it is.

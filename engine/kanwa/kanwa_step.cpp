@@ -67,9 +67,9 @@ LONG T55ItaijiGet(LPKDATA lpKD, LPKEMFHDL lpFH) {
     LONG iCnt = lpKD->iItaijiCnt;
     if (iCnt < 0 || iCnt > kMaxItaiji)
         iCnt = 0;
-    LONG no = lpKD->iItaijiNo + 1;
-    if (no < 0 || no > iCnt)
-        no = 0;
+    // A variant number from the caller's record: anything outside the
+    // table (INT32_MAX included, which cannot be stepped) starts over.
+    LONG no = lpKD->iItaijiNo >= 0 && lpKD->iItaijiNo < iCnt ? lpKD->iItaijiNo + 1 : 0;
     lpKD->iItaijiNo = no;
     SetOyaji(lpKD, static_cast<WORD>((lpKD->aItaijiTbl[2 * no] << 8) |
                                      lpKD->aItaijiTbl[2 * no + 1]));

@@ -146,15 +146,37 @@ void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
     }
 }
 
+namespace {
+
+// Formats line i of a page from the entry at alOffset[i].
+LONG PageLine(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    char main[2 * kMaxNotationRec + 2], sub[2 * kMaxNotationRec + 2];
+    WORD left, right;
+    if (LineTexts(lpJD, lpLIST, lpLIST->alOffset[i], main, sub, &left, &right, lpFH) != 1)
+        return -1;
+    T1711Line(lpLIST->aszBuf[i], main, sub, left, right, lpJD->nKindFlg == 0);
+    return 1;
+}
+
+// A page belongs to the search that built it: reading and notation
+// results, forward and reverse, count positions in different areas. A line
+// is selectable only while the current result still shows it as the page
+// does, so a stale or made-up page is refused instead of loading some
+// other entry.
+bool LineStillShown(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    LISTDATA probe = *lpLIST;
+    return PageLine(lpJD, &probe, i, lpFH) == 1 &&
+           std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
+}
+
+} // namespace
+
 LONG T171Page(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
     const LONG lines = lpLIST->iMaxLine;
     LONG i = 0;
     for (;; ++i) {
-        char main[2 * kMaxNotationRec + 2], sub[2 * kMaxNotationRec + 2];
-        WORD left, right;
-        if (LineTexts(lpJD, lpLIST, lpLIST->alOffset[i], main, sub, &left, &right, lpFH) != 1)
+        if (PageLine(lpJD, lpLIST, i, lpFH) != 1)
             return -1;
-        T1711Line(lpLIST->aszBuf[i], main, sub, left, right, lpJD->nKindFlg == 0);
         LONG next;
         LONG r = StepFrom(lpJD, lpLIST->alOffset[i], &next, lpFH, T131NextCheck);
         if (r == -1)
@@ -295,6 +317,8 @@ extern "C" KEMAPI LONG ListKokuWa(LPJDATA lpJD, LPLDATA lpLIST, LPKEMFHDL lpFH) 
             return -1;
         if (lpLIST->alOffset[mode] == -1)
             return -6;
+        if (!LineStillShown(lpJD, lpLIST, mode, lpFH))
+            return -1;
         lpJD->lPresent = lpLIST->alOffset[mode];
         if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1 ||
             T16HsSet(lpJD, lpFH) != 1)

@@ -101,7 +101,13 @@ extern "C" KEMAPI LONG SrchKokuWa(LPJDATA lpJD, LPKEMFHDL lpFH) {
         return KEM_ERROR;
     }
     // The history record follows every loaded entry; a failed notation or
-    // reverse search loaded nothing.
+    // reverse search loaded nothing. A link keeps the headword, so only
+    // the dictionary byte changes; a failed link changes nothing.
+    if (lpJD->nModeFlg == KEM_JMODE_LINK) {
+        if (r == KEM_OK)
+            lpJD->aHistory[0] = static_cast<BYTE>(lpJD->nDicFlg);
+        return r;
+    }
     bool bFailedNoLoad = r != KEM_OK && (lpJD->nKindFlg != 0 || lpJD->nDirectFlg != 0);
     if (lpJD->nModeFlg != KEM_JMODE_CHECK && lpJD->nModeFlg != KEM_JMODE_HISTORY &&
         !bFailedNoLoad && T16HsSet(lpJD, lpFH) != KEM_OK)

@@ -40,6 +40,8 @@ void ScanWord(const JDATA *lpJD, char *lpszOut) {
 } // namespace
 
 LONG T121PrevCheck(LPJDATA lpJD, LPKEMFHDL lpFH, LONG *lpOutOffset) {
+    if (!PositionOk(lpJD->lPresent))
+        return -1;
     LONG top = CurrentTop(lpJD);
     if (top == -1 || top == lpJD->lPresent)
         return -2;
@@ -71,6 +73,8 @@ LONG T121PrevCheck(LPJDATA lpJD, LPKEMFHDL lpFH, LONG *lpOutOffset) {
 }
 
 LONG T131NextCheck(LPJDATA lpJD, LPKEMFHDL lpFH, LONG *lpOutOffset) {
+    if (!PositionOk(lpJD->lPresent))
+        return -1;
     if (CurrentTop(lpJD) == -1)
         return -2;
     if (lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0) {
@@ -182,8 +186,6 @@ LONG T14Link(LPJDATA lpJD, LPKEMFHDL lpFH) {
 LONG T16HsSet(LPJDATA lpJD, LPKEMFHDL lpFH) {
     BYTE *h = lpJD->aHistory;
     h[0] = static_cast<BYTE>(lpJD->nDicFlg);
-    if (lpJD->nModeFlg == 3)
-        return 1;
     LONG wd, wdh;
     bool bHasei;
     if (T117Locate(lpJD, lpJD->lPresent, &wd, &wdh, &bHasei, lpFH) != 1)

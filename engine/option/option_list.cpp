@@ -152,25 +152,44 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
     return 1;
 }
 
+namespace {
+
+// Formats line i of a page from the entry at alOffset[i].
+LONG PageLine(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    LONG lRec;
+    OREC rec;
+    char head[kOptMaxHead + 2], shown[kOptMaxHead + 2], imi[kExcerptBytes + 2];
+    if (T6501MOfsGet(lpOD, lpLIST->alOffset[i], &lRec, lpFH) != 1 ||
+        T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != 1 ||
+        T6711GetImi(rec.lImi, imi, lpOD, lpFH) != 1)
+        return -1;
+    if (lpOD->nKindFlg == 0) {
+        T6502MSmall(shown, head, lpOD->nEngSizeFlg);
+        return T3611Line(i, shown, imi, lpLIST, lpFH);
+    }
+    return T3611Line(i, imi, "", lpLIST, lpFH);
+}
+
+// A page belongs to the search that built it: a notation result counts
+// positions in the notation data, a reading result in the headword data,
+// and the same number means another entry in each. A line is selectable
+// only while the current result still shows it as the page does, so a
+// stale or made-up page is refused instead of loading an unrelated entry.
+bool LineStillShown(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    LISTDATA probe = *lpLIST;
+    return PageLine(lpOD, &probe, i, lpFH) == 1 &&
+           std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
+}
+
+} // namespace
+
 LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
     const LONG lines = lpLIST->iMaxLine;
-    const LONG nArea = OptHeadArea(lpOD, lpFH);
     LONG i = 0;
     for (;; ++i) {
         // 1.
-        LONG lRec;
-        OREC rec;
-        char head[kOptMaxHead + 2], shown[kOptMaxHead + 2], imi[kExcerptBytes + 2];
-        if (T6501MOfsGet(lpOD, lpLIST->alOffset[i], &lRec, lpFH) != 1 ||
-            T6131MGet(lpOD, 'D', nArea, lRec, head, &rec, lpFH) != 1 ||
-            T6711GetImi(rec.lImi, imi, lpOD, lpFH) != 1)
+        if (PageLine(lpOD, lpLIST, i, lpFH) != 1)
             return -1;
-        if (lpOD->nKindFlg == 0) {
-            T6502MSmall(shown, head, lpOD->nEngSizeFlg);
-            T3611Line(i, shown, imi, lpLIST, lpFH);
-        } else {
-            T3611Line(i, imi, "", lpLIST, lpFH);
-        }
         // 2-4.
         LONG next;
         if (StepFrom(lpOD, lpLIST->alOffset[i], &next, lpFH, T631NextCheck) != 1)
@@ -305,6 +324,8 @@ extern "C" KEMAPI LONG ListOption(LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) 
             return -1;
         if (lpLIST->alOffset[mode] == -1)
             return -6;
+        if (!LineStillShown(lpOD, lpLIST, mode, lpFH))
+            return -1;
         lpOD->lPresent = lpLIST->alOffset[mode];
         if (T6PageSet(lpOD, lpFH) != 1 || T65DGet(lpOD, lpFH) != 1 || T66HsSet(lpOD, lpFH) != 1)
             return -1;

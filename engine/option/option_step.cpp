@@ -34,6 +34,8 @@ LONG EntryImi(LPODATA lpOD, LONG lPosition, LONG *lpImi, LPKEMFHDL lpFH) {
 } // namespace
 
 LONG T621PrevCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
+    if (!PositionOk(lpOD->lPresent))
+        return -1;
     if (lpOD->lPresent == lpOD->lTopPosition)
         return -2;
     if (lpOD->nKindFlg == 0)
@@ -54,6 +56,8 @@ LONG T621PrevCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
 }
 
 LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
+    if (!PositionOk(lpOD->lPresent))
+        return -1;
     const LONG nArea = OptHeadArea(lpOD, lpFH);
     if (lpOD->nKindFlg == 0) {
         LONG next;

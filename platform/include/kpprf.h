@@ -3,10 +3,12 @@
 // The file is UTF-8 text a Linux user can read and edit:
 //     [application]
 //     key=value
-// Names and values cross this interface in Shift-JIS. A profile written in
-// Shift-JIS by older tools is read as well. Every write replaces the file
-// atomically (a temporary file renamed over it), so a crash never leaves it
-// half written.
+// Names and values cross this interface in Shift-JIS. Each line is decoded
+// on its own (UTF-8, else Shift-JIS as older tools wrote it); a line that is
+// neither is kept byte for byte and never rewritten. Every write replaces
+// the file atomically (a complete new file renamed over it), so a crash
+// never leaves it half written; a profile that could not be read in full is
+// never written.
 #ifndef KEM_PLATFORM_KPPRF_H
 #define KEM_PLATFORM_KPPRF_H
 

@@ -142,6 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Empty", "\n", "", 3},
         LineCase{"NoSeparator", Sj("あい\n"), "", 3},
         LineCase{"Kanji", Sj("漢字＠x\n"), "", 4},
+        // 0x8280 lies between Ｚ and ａ and is no letter.
+        LineCase{"NoLetter8280", Sj("あ") + "\x82\x80" + Sj("＠x\n"), "", 4},
+        // A separate voicing mark joins its kana in the headword only.
+        LineCase{"VoicingMarks", "\xB6\xDE\xAF\xBA\xB3" + Sj("カ゛＠カ゛") + "\xCA\xDF\n",
+                 Sj("ガッコウガ＠カ゛ハ゜\n"), 0},
         LineCase{"Headword51", Sj(Rep("あ", 51) + "＠x\n"), "", 5},
         LineCase{"Meaning326", Sj("あ＠" + Rep("い", 326) + "\n"), "", 6},
         LineCase{"HalfWidthPair", Sj("あ＠い") + "\x85\x40\n", "", 8},
@@ -150,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NoMeaning", Sj("あ＠\n"), "", 10},
         LineCase{"OnlyMarksMeaning", Sj("あ＠｜｜\n"), "", 10},
         LineCase{"SymbolsOnly", Sj("・・＠x\n"), "", 11},
-        LineCase{"SpaceOnly", " @x\n", "", 11}),
+        LineCase{"SpaceOnly", " @x\n", "", 11},
+        // ヵ and ヶ count for no key: the engine's search drops them.
+        LineCase{"SmallKaKeOnly", Sj("ヵヶ＠x\n"), "", 11}),
     [](const ::testing::TestParamInfo<LineCase> &i) {
         return std::string(i.param.lpName);
     });

@@ -70,7 +70,10 @@ TEST_F(TextSortTest, DictionaryOrder)
          Sj("うあ＠3\nヴぃ＠2\nうぇ＠1\n")},
         {"CapitalsFoldToSmall", Sj("ｂ＠1\nＡ＠2\nａ＠3\n"),
          Sj("Ａ＠2\nａ＠3\nｂ＠1\n")},
-        {"SmallKaKeptKatakana", Sj("ヵ＠1\nか＠2\n"), Sj("か＠2\nヵ＠1\n")},
+        // ヵ is no key character (the engine's search drops it): ヵか sorts
+        // with か, before かか.
+        {"SmallKaIsNoKeyCharacter", Sj("かか＠3\nヵか＠1\nか＠2\n"),
+         Sj("か＠2\nヵか＠1\nかか＠3\n")},
         {"CrLfAndMissingLastLf", Sj("い＠1\r\nあ＠2"), Sj("あ＠2\nい＠1\n")},
     };
     for (const Case &k : cases) {
@@ -141,9 +144,10 @@ TEST_F(TextSortTest, OddRunIsMergedIntoTheLastButOne)
 
 TEST_F(TextSortTest, MatchesAStableSortByKeyAndHeadword)
 {
-    // Characters with the key each one sorts by.
+    // Characters with the key each one sorts by (ヵ none: the engine's
+    // search form drops it).
     const std::pair<const char *, const char *> aChars[] = {
-        {"あ", "あ"}, {"ア", "あ"}, {"か", "か"}, {"カ", "か"}, {"ヵ", "ヵ"},
+        {"あ", "あ"}, {"ア", "あ"}, {"か", "か"}, {"カ", "か"}, {"ヵ", ""},
         {"ヴ", "う"}, {"う", "う"}, {"Ａ", "ａ"}, {"ａ", "ａ"}, {"・", ""},
         {"「", ""}, {"　", ""}, {"１", "１"},
     };

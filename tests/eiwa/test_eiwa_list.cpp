@@ -179,3 +179,26 @@ TEST(EiwaList, LongHeadwordIsShortened) {
 }
 
 } // namespace
+
+// A page is valid only for the search that built it: a forward page's
+// positions are entry records, a reverse result counts table slots.
+TEST(EiwaList, PageOfAnEarlierSearchIsRefused) {
+    EiwaSet set;
+    EDATA ed = set.Request(0, 0, "school");
+    ASSERT_EQ(set.Search(ed), 1);
+    LISTDATA l = List(-1, 1, 5);
+    ASSERT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
+    ASSERT_NE(l.alOffset[1], -1);
+    EDATA rev = set.Request(0, 1, "l");
+    ASSERT_EQ(set.Search(rev), 1);
+    const EDATA before = rev;
+    l.nModeFlg = 1;
+    EXPECT_EQ(ListEiwa(&rev, &l, &set.fh), -1);
+    // The entry and its record stay those of the new search.
+    EXPECT_EQ(rev.lPresent, before.lPresent);
+    EXPECT_STREQ(rev.szMBuf, before.szMBuf);
+    EXPECT_STREQ(rev.szIBuf, before.szIBuf);
+    EXPECT_EQ(std::memcmp(rev.aHistory, before.aHistory, sizeof before.aHistory), 0);
+    l.nModeFlg = 1;
+    EXPECT_EQ(ListEiwa(&ed, &l, &set.fh), 1);
+}

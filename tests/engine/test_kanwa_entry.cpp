@@ -157,6 +157,12 @@ TEST(KanwaEntry, CyclingThroughVariants) {
     kd.iItaijiNo = -7;
     ASSERT_EQ(Entry(s, kd, jk, 5, ""), 1);
     EXPECT_EQ(Oyaji(kd), "学");
+    // The largest number a record can hold starts over, without overflow.
+    kd.iItaijiCnt = 0;
+    kd.iItaijiNo = 2147483647;
+    ASSERT_EQ(Entry(s, kd, jk, 5, ""), 1);
+    EXPECT_EQ(Oyaji(kd), "学");
+    EXPECT_EQ(LONG{kd.iItaijiNo}, 0);
 }
 
 TEST(KanwaEntry, HistoryReopensWithoutRewriting) {

@@ -173,3 +173,93 @@ TEST(T1711Line, LineLayout) {
         EXPECT_EQ(Hex(std::string(line, 42)), Hex(expected)) << c.what;
     }
 }
+
+// After a link to Waei the request still says mode 3; selecting a list line
+// loads another headword, and the history record must name that one.
+TEST(ListKokuWa, SelectionAfterALinkRecordsTheSelectedEntry) {
+    JDATA jd = Set().Request(0, 0, 0, "がっこう");
+    ASSERT_EQ(Set().Search(jd), 1);
+    jd.nDicFlg = 1;
+    ASSERT_EQ(Set().Step(jd, 3), 1);
+    ASSERT_EQ(jd.nModeFlg, 3);
+    LISTDATA l = NewList(1, 5);
+    ASSERT_EQ(List(jd, l, -1), 1);
+    ASSERT_EQ(List(jd, l, 1), 1);
+    ASSERT_NE(Reading(jd), "がっこう");
+    const std::string shown = Reading(jd) + "【" + Notation(jd) + "】";
+    EXPECT_EQ(Utf8(std::string(reinterpret_cast<char *>(jd.aHistory + 1))), shown);
+    EXPECT_EQ(jd.aHistory[0], 1);
+
+    // Replaying the record shows the entry the user saw.
+    JDATA replay = Set().Request(5, 0, 0, "");
+    std::memcpy(replay.aHistory, jd.aHistory, sizeof replay.aHistory);
+    ASSERT_EQ(Set().Search(replay), 1);
+    EXPECT_EQ(Reading(replay), Reading(jd));
+    EXPECT_EQ(Notation(replay), Notation(jd));
+    EXPECT_EQ(std::string(replay.szIBuf), std::string(jd.szIBuf));
+}
+
+// A failed link leaves the whole record as it was, dictionary byte included.
+TEST(ListKokuWa, FailedLinkKeepsTheHistoryRecord) {
+    JDATA jd = Set().Request(0, 0, 0, "こう");
+    ASSERT_EQ(Set().Search(jd), 1); // 校: no Waei meaning
+    BYTE before[256];
+    std::memcpy(before, jd.aHistory, sizeof before);
+    jd.nDicFlg = 1;
+    EXPECT_EQ(Set().Step(jd, 3), -7);
+    EXPECT_EQ(std::memcmp(before, jd.aHistory, sizeof before), 0);
+}
+
+// A page is valid only for the search that built it: the positions of a
+// notation result mean other entries in a reading result.
+TEST(ListKokuWa, PageOfAnEarlierSearchIsRefused) {
+    struct Case {
+        LONG kind1Direct;
+        const char *first;
+        LONG kind2Direct;
+        const char *second;
+    };
+    const Case cases[] = {
+        {0, "学", 0, "がく"},  // notation page, then a reading search
+        {0, "がく", 0, "学"},  // reading page, then a notation search
+        {0, "がく", 1, "く"},  // forward reading page, then a reverse one
+    };
+    for (const Case &c : cases) {
+        JDATA jd = Set().Request(0, 0, c.kind1Direct, c.first);
+        ASSERT_EQ(Set().Search(jd), 1) << c.first;
+        LISTDATA l = NewList(1, 5);
+        ASSERT_EQ(List(jd, l, -1), 1) << c.first;
+        ASSERT_NE(l.alOffset[1], -1) << c.first;
+        JDATA again = Set().Request(0, 0, c.kind2Direct, c.second);
+        ASSERT_EQ(Set().Search(again), 1) << c.second;
+        const JDATA before = again;
+        EXPECT_EQ(List(again, l, 1), -1) << c.first << " then " << c.second;
+        // The entry and its record stay those of the new search.
+        EXPECT_EQ(again.lPresent, before.lPresent) << c.second;
+        EXPECT_EQ(Reading(again), Reading(before)) << c.second;
+        EXPECT_EQ(std::string(again.szIBuf), std::string(before.szIBuf)) << c.second;
+        EXPECT_EQ(std::memcmp(again.aHistory, before.aHistory, sizeof before.aHistory), 0);
+    }
+    // A page built by the current search still selects.
+    JDATA jd = Set().Request(0, 0, 0, "学");
+    ASSERT_EQ(Set().Search(jd), 1);
+    LISTDATA l = NewList(1, 5);
+    ASSERT_EQ(List(jd, l, -1), 1);
+    EXPECT_EQ(List(jd, l, 1), 1);
+}
+
+// The same for the Japanese steps: a position far outside any area is
+// refused before any arithmetic on it.
+TEST(ListKokuWa, HostilePositionsAreRefused) {
+    for (LONG kind : {0, 1})
+        for (LONG dir : {0, 1})
+            for (LONG pos : {LONG{2147483647}, LONG{-2147483647 - 1}})
+                for (LONG mode : {1, 2}) {
+                    JDATA jd = Set().Request(mode, 0, dir, "あ");
+                    jd.nKindFlg = kind;
+                    jd.lPresent = pos;
+                    jd.lTopKoku = 0;
+                    jd.lTopWaei = 0;
+                    EXPECT_LT(Set().Search(jd), 0) << kind << dir << pos << mode;
+                }
+}

@@ -198,3 +198,47 @@ TEST_F(OptionTest, ExcerptsAndNotationLists) {
     ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
     EXPECT_EQ(l.alOffset[2], -1);
 }
+
+// A page is valid only for the search that built it: after a reading search
+// on the same request, the notation page's positions would be read as
+// positions of the headword data and load an unrelated entry.
+TEST_F(OptionTest, PageOfAnEarlierSearchIsRefused) {
+    BuildOpt("p.opt", {"いぬ\t犬\tdog", "いぬかき\t犬掻き\tdog paddle", "いぬごや\t犬小屋\tkennel",
+                       "ねこ\t猫\tcat"});
+    Open({"p.opt"});
+    ODATA od;
+    ASSERT_EQ(Search(od, 1, "犬", 0, 1), 1);
+    LISTDATA l = NewList(-1, 1, 5);
+    ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
+    ASSERT_NE(l.alOffset[1], -1);
+    ASSERT_EQ(Search(od, 1, "いぬ", 0, 1), 1);
+    const ODATA before = od;
+    l.nModeFlg = 1;
+    EXPECT_EQ(ListOption(&od, &l, &fh_), -1);
+    // The entry and its record stay those of the new search.
+    EXPECT_EQ(od.lPresent, before.lPresent);
+    EXPECT_STREQ(od.szMBuf, before.szMBuf);
+    EXPECT_STREQ(od.szIBuf, before.szIBuf);
+    EXPECT_EQ(std::memcmp(od.aHistory, before.aHistory, sizeof before.aHistory), 0);
+
+    // The other way round, and a made-up position.
+    l = NewList(-1, 1, 5);
+    ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
+    ASSERT_EQ(Search(od, 1, "犬", 0, 1), 1);
+    l.nModeFlg = 1;
+    EXPECT_EQ(ListOption(&od, &l, &fh_), -1);
+    l = NewList(-1, 1, 5);
+    ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
+    l.alOffset[1] += 1;
+    l.nModeFlg = 1;
+    EXPECT_EQ(ListOption(&od, &l, &fh_), -1);
+
+    // The page of the current search selects its line (a notation line
+    // shows the meaning).
+    l = NewList(-1, 1, 5);
+    ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
+    l.nModeFlg = 1;
+    ASSERT_EQ(ListOption(&od, &l, &fh_), 1);
+    EXPECT_EQ(std::string(od.szIBuf), Line(l, 1));
+    EXPECT_NE(std::string(od.szIBuf), "dog");
+}

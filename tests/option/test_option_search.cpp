@@ -216,3 +216,62 @@ TEST_F(OptionTest, OpenKemdicOpensAUserAndAPackagedDictionary) {
     EXPECT_EQ(Search(od, 3, "犬"), 1);
     EXPECT_EQ(std::string(od.szMBuf), Sj("いぬ"));
 }
+
+// A headword typed with a separate voicing mark (half-width ｶﾞ or カ゛) is
+// stored joined, so every way the engine is asked for it reaches it.
+TEST_F(OptionTest, SeparateVoicingMarkInAUserHeadword) {
+    BuildUsr("u.usr", {"ｶﾞｯｺｳ＠school", "カ゛ッキ＠instrument", "かっこう＠cuckoo",
+                       "ﾊﾟﾝ＠bread", "ｳﾞｨﾗ＠villa"});
+    Open({"u.usr"});
+    struct Case {
+        const char *word;
+        const char *headword;
+        const char *meaning;
+    };
+    const Case cases[] = {
+        {"ｶﾞｯｺｳ", "ガッコウ", "school"}, {"ガッコウ", "ガッコウ", "school"},
+        {"カ゛ッコウ", "ガッコウ", "school"}, {"がっこう", "ガッコウ", "school"},
+        {"ガッキ", "ガッキ", "instrument"},  {"かっこう", "かっこう", "cuckoo"},
+        {"パン", "パン", "bread"},           {"ヴィラ", "ヴィラ", "villa"},
+    };
+    for (const Case &c : cases) {
+        ODATA od;
+        EXPECT_EQ(Search(od, 1, c.word, 0, 1), 1) << c.word;
+        EXPECT_EQ(std::string(od.szMBuf), Sj(c.headword)) << c.word;
+        EXPECT_EQ(std::string(od.szIBuf), Sj(c.meaning)) << c.word;
+    }
+}
+
+// Positions in a request come from the caller: one far outside any area (a
+// damaged or hostile record) is refused, never stepped from.
+TEST_F(OptionTest, HostilePositionsAreRefused) {
+    BuildOpt("p.opt", kPacked);
+    Open({"p.opt"});
+    for (LONG kind : {0, 1})
+        for (LONG dir : {0, 1})
+            for (LONG pos : {LONG{2147483647}, LONG{-2147483647 - 1}, LONG{-4}})
+                for (LONG mode : {1, 2}) {
+                    ODATA od;
+                    std::memset(&od, 0, sizeof od);
+                    od.nOptionNo = 1;
+                    od.nModeFlg = mode;
+                    od.nKindFlg = kind;
+                    od.nDirectFlg = dir;
+                    od.lPresent = pos;
+                    od.lTopPosition = 0;
+                    EXPECT_LT(SrchOption(&od, &fh_), 0) << kind << dir << pos << mode;
+                }
+}
+
+// ヵ and ヶ are no part of a search form: a headword holding them is stored
+// under the key the engine searches for (ヶあ with あ), and one made of
+// nothing else is refused by the check.
+TEST_F(OptionTest, SmallKaAndKeAreNoPartOfTheKey) {
+    BuildUsr("u.usr", {"ヶあい＠x", "い＠y"});
+    Open({"u.usr"});
+    ODATA od;
+    ASSERT_EQ(Search(od, 1, "ヶあい", 0, 1), 1);
+    EXPECT_EQ(std::string(od.szMBuf), Sj("ヶあい"));
+    ASSERT_EQ(Search(od, 1, "あい", 0, 1), 1);
+    EXPECT_EQ(std::string(od.szMBuf), Sj("ヶあい"));
+}

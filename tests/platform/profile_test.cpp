@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "kpprf.h"
+#include "../common/fault_inject.h"
 
 namespace {
 
@@ -145,6 +146,121 @@ TEST_F(ProfileTest, AWriteThatCannotHappenIsReported) {
     EXPECT_FALSE(PrfWriteProfileString(h, "a", nullptr, "v"));
     PrfCloseProfile(h);
     EXPECT_FALSE(fs::exists(path));
+}
+
+}  // namespace
+
+namespace {
+
+// "[辞書位置]" and "[漢字コード]" in UTF-8.
+const std::string kJishoU8 = "[\xE8\xBE\x9E\xE6\x9B\xB8\xE4\xBD\x8D\xE7\xBD\xAE]";
+const std::string kKanjiU8 = "[\xE6\xBC\xA2\xE5\xAD\x97\xE3\x82\xB3\xE3\x83\xBC\xE3\x83\x89]";
+
+// One stray byte that is not UTF-8 costs at most its own line: the rest of
+// the UTF-8 profile reads, and a write changes only the line it sets.
+TEST_F(ProfileTest, AStrayByteCostsOnlyItsLine) {
+    struct Case {
+        const char *what;
+        std::string stray;     // a line that is not valid UTF-8
+        const char *aplName;   // what AplName then reads
+    };
+    const Case cases[] = {
+        {"Latin-1 comment", "# caf\xE9 au lait", "DEF"},
+        {"Latin-1 value", "AplName=Caf\xE9", "DEF"},
+        {"lone continuation", "AplName=\x80\x80", "DEF"},
+        // Bytes that happen to be Shift-JIS: read as such, still kept.
+        {"Shift-JIS value", "AplName=\x83\x65\x83\x58\x83\x67", "テスト"},
+    };
+    for (const Case &c : cases) {
+        const std::string before = kJishoU8 + "\nPath=/home/u/KEM\n" + c.stray + "\n" +
+                                   kKanjiU8 + "\nCode=\xEF\xBC\xAA\xEF\xBC\xA9\xEF\xBC\xB3\n";
+        WriteFile(before);
+        HINI h = PrfOpenProfile(path.c_str());
+        EXPECT_EQ(Query(h, "辞書位置", "Path"), "/home/u/KEM") << c.what;
+        EXPECT_EQ(Query(h, "辞書位置", "AplName"), c.aplName) << c.what;
+        EXPECT_EQ(Query(h, "漢字コード", "Code"), "ＪＩＳ") << c.what;
+        ASSERT_TRUE(PrfWriteProfileString(h, "漢字コード", "Code", "区  点")) << c.what;
+        PrfCloseProfile(h);
+        // Only the line written changed; the stray bytes are untouched.
+        EXPECT_EQ(ReadFile(), kJishoU8 + "\nPath=/home/u/KEM\n" + c.stray + "\n" + kKanjiU8 +
+                                  "\nCode=\xE5\x8C\xBA  \xE7\x82\xB9\n") << c.what;
+    }
+}
+
+// A section header that decodes in neither encoding ends the section before
+// it: its keys are not taken for those of the section above.
+TEST_F(ProfileTest, KeysUnderAnUnreadableSectionBelongToNone) {
+    WriteFile(kJishoU8 + "\nPath=/a\n[\xFF\xFE]\nPath=/b\n");
+    HINI h = PrfOpenProfile(path.c_str());
+    EXPECT_EQ(Query(h, "辞書位置", "Path"), "/a");
+    PrfCloseProfile(h);
+}
+
+// Writing back the value a line already holds keeps the line as the user
+// wrote it, even where Shift-JIS cannot hold it (é reads as a substitute).
+TEST_F(ProfileTest, RewritingTheSameValueKeepsTheLine) {
+    const std::string before = "[a]\nname=Caf\xC3\xA9\n";
+    WriteFile(before);
+    HINI h = PrfOpenProfile(path.c_str());
+    std::string read = Query(h, "a", "name");
+    EXPECT_TRUE(PrfWriteProfileString(h, "a", "name", read.c_str()));
+    PrfCloseProfile(h);
+    EXPECT_EQ(ReadFile(), before);
+}
+
+// A profile that could not be read in full is never written: the write
+// would lose what was not read.
+TEST_F(ProfileTest, AProfileNotReadInFullIsNeverWritten) {
+    std::string big = "[a]\nk=v\n# " + std::string((1 << 20) + 10, 'x') + "\n";
+    WriteFile(big);
+    HINI h = PrfOpenProfile(path.c_str());
+    EXPECT_EQ(Query(h, "a", "k"), "v");
+    EXPECT_FALSE(PrfWriteProfileString(h, "a", "k", "w"));
+    PrfCloseProfile(h);
+    EXPECT_EQ(ReadFile(), big);
+
+    if (geteuid() != 0) {  // root reads everything
+        WriteFile("[a]\nk=v\n");
+        fs::permissions(path, fs::perms::owner_write);
+        h = PrfOpenProfile(path.c_str());
+        EXPECT_FALSE(PrfWriteProfileString(h, "a", "k", "w"));
+        PrfCloseProfile(h);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadFile(), "[a]\nk=v\n");
+    }
+    // A directory where the profile should be cannot be read either.
+    fs::remove(path);
+    fs::create_directories(path);
+    h = PrfOpenProfile(path.c_str());
+    EXPECT_FALSE(PrfWriteProfileString(h, "a", "k", "w"));
+    PrfCloseProfile(h);
+    EXPECT_TRUE(fs::is_directory(path));
+}
+
+// Every step of a profile write survives a failing write, a short write, a
+// full disk and a kill.
+TEST_F(ProfileTest, EveryInjectedFaultKeepsThePreviousProfile) {
+    kemfault::Writer w{path, kJishoU8 + "\nPath=/home/u/KEM\n# caf\xE9\n", [&] {
+        HINI h = PrfOpenProfile(path.c_str());
+        bool ok = PrfWriteProfileString(h, "辞書位置", "Path", "/srv/kem");
+        PrfCloseProfile(h);
+        return ok;
+    }};
+    EXPECT_GE(kemfault::EveryFault(w), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Unchanged lines keep their line ends, a stray CR included, so that only
+// the line written differs (found by fuzzing: one CR of "\r\r\n" was lost).
+TEST_F(ProfileTest, UnchangedLinesKeepTheirLineEnds) {
+    WriteFile("[a]\r\nk=v\r\nodd=x\r\r\n");
+    HINI h = PrfOpenProfile(path.c_str());
+    ASSERT_TRUE(PrfWriteProfileString(h, "a", "k", "w"));
+    PrfCloseProfile(h);
+    EXPECT_EQ(ReadFile(), "[a]\r\nk=w\nodd=x\r\r\n");
 }
 
 }  // namespace

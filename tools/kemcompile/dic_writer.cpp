@@ -6,6 +6,7 @@
 
 #include "dic_layout.h"
 #include "kemmask.h"
+#include "safe_write.h"
 
 namespace kemc {
 
@@ -82,18 +83,7 @@ bool BuildDicImage(int nFile, const AreaMap &areas, const std::string &stamp,
 
 bool WriteFileAtomically(const std::string &path, const Bytes &data,
                          std::string &error) {
-    std::string tmp = path + ".tmp";
-    FILE *f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + tmp;
-        return false;
-    }
-    bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    if (!SafeWriteFile(path.c_str(), data.data(), data.size())) {
         error = "cannot write " + path;
         return false;
     }

@@ -1,5 +1,7 @@
 // Loading and saving the history file: plain 256-byte records, index 0
-// first, as many as HisNoTime allows (at most 50).
+// first, as many as HisNoTime allows (at most 50). Whatever a loaded record
+// holds goes to the engine as it is; the engine refuses what it cannot
+// replay.
 #include "history_file.h"
 
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "profile_settings.h"
+#include "safe_write.h"
 
 unsigned char aHistoryList[HISTORY_MAX][HISTORY_RECORD];
 
@@ -29,10 +32,9 @@ void LoadHistory() {
     std::fclose(f);
 }
 
-void SaveHistory() {
-    FILE *f = std::fopen(HistoryPath().c_str(), "wb");
-    if (!f) return;
-    for (int i = 0; i < HistoryCount(); ++i)
-        if (std::fwrite(aHistoryList[i], 1, HISTORY_RECORD, f) != HISTORY_RECORD) break;
-    std::fclose(f);
+bool SaveHistory() {
+    // A complete new file replaces the old one, so that a full disk or an
+    // interrupted exit never costs the history the user already had.
+    const size_t size = static_cast<size_t>(HistoryCount()) * HISTORY_RECORD;
+    return SafeWriteFile(HistoryPath().c_str(), aHistoryList, size);
 }

@@ -9,8 +9,10 @@ extern unsigned char aHistoryList[HISTORY_MAX][HISTORY_RECORD];
 // Records used: HisNoTime capped at 0-50.
 int HistoryCount();
 bool HistorySaveOn();
-// Reads / writes "<Path>/KEMHIS.DAT"; file errors are silent.
+// Reads / writes "<Path>/KEMHIS.DAT"; file errors are silent to the user
+// (SaveHistory reports them to its caller). A failed save leaves the
+// previous file as it was.
 void LoadHistory();
-void SaveHistory();
+bool SaveHistory();
 
 #endif
