@@ -27,3 +27,5 @@ for target in $targets; do
     exit 1
   fi
 done
+n=$(echo $targets | wc -w)
+echo "fuzz: $n passed, 0 failed"
