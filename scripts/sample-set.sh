@@ -19,7 +19,10 @@ mkdir -p out
 "$build/tools/kemcompile/kemcompile" kokuwa out/edict.kks out/dic
 "$build/tools/edict/edict2eiwa" /usr/share/edict/edict out/eiwa.src
 "$build/tools/kemcompile/kemcompile" eiwa out/eiwa.src out/dic
-"$build/tools/kanjidic/kanjidic2kanwa" /usr/share/edict/kanjidic out/kanjidic.kanwa
+# Kanji components from the composition trees when they can be fetched; the
+# importer falls back to each kanji's radical otherwise.
+trees=$(bash scripts/fetch-kanji-tree.sh out 2>/dev/null) || trees=""
+"$build/tools/kanjidic/kanjidic2kanwa" ${trees:+--trees "$trees"} /usr/share/edict/kanjidic out/kanjidic.kanwa
 "$build/tools/kemcompile/kemcompile" kanwa out/kanjidic.kanwa out/dic
 "$build/tools/edict/edict2kks" --opt /usr/share/edict/edict out/edict-opt.txt
 "$build/tools/kemcompile/kemcompile" opt out/edict-opt.txt out/dic/edict.opt
