@@ -100,8 +100,7 @@ bool MakeDesktop() {
     ok = WriteFileAtomic(dirs + "/org.kem.folder.directory",
                          "[Desktop Entry]\nType=Directory\nName=KEM\nIcon=" + Value(icon) + "\n") && ok;
     ok = WriteFileAtomic(menus + "/org.kem.menu",
-                         "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                         " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>KEM</Name>\n"
                          "    <Directory>org.kem.folder.directory</Directory>\n    <Include>" +
                              include + "</Include>\n  </Menu>\n</Menu>\n") && ok;

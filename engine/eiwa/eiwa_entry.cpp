@@ -228,7 +228,7 @@ void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL
 
     for (LONG i = 0; i < iSize;) {
         BYTE c = b[i++];
-        // 4.1-4.2 The meaning text ends where a block begins.
+        // The meaning text ends where an example or inflection block begins.
         if (c == 0x02) {
             LONG iIdx = i;
             LONG iLeft = T31321ReiGet(iSize - i, sz, &iIdx, lpED, lpFH);
@@ -240,10 +240,10 @@ void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL
             T31322HenkaGet(iSize - i, sz, i, lpED, lpFH);
             break;
         }
-        // 4.3
+        // Codes 3 and 4 start a new line.
         if (c == 0x03 || c == 0x04)
             out.CrLf();
-        // 4.4
+        // A one-byte code: a letter, a mark or a pronunciation bracket.
         if (PutSingle(out, c, lpED, lpFH)) {
             if (c == ']') {
                 if (IsPos(pairAt(i)))
@@ -256,7 +256,7 @@ void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL
             }
             continue;
         }
-        // 4.5 A lead byte at the very end of the text has no character.
+        // A lead byte at the very end of the text has no character.
         if (i >= iSize)
             break;
         WORD w = static_cast<WORD>((c << 8) | b[i++]);

@@ -204,7 +204,7 @@ LONG T171Page(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
 }
 
 LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
-    // 1. The row to start from.
+    // The row to start from.
     LONG row;
     if (nMode == -5) {
         const auto *t = reinterpret_cast<const unsigned char *>(lpLIST->aszBuf[0]);
@@ -223,11 +223,11 @@ LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpF
     const LONG step = nMode == -5 ? 1 : -1;
     const LONG missing = nMode == -5 ? -3 : -2;
     for (;;) {
-        // 2.
+        // The next kana row in the chosen direction.
         row += step;
         if (row < 1 || row > 51)
             return missing;
-        // 3. The block the first level names for the row, if it holds it.
+        // The block the first level names for the row, if it holds it.
         LONG lList, lBlock, len, first;
         if (ReadBE(AREA_WD1, 2 * row, 2, &lList, lpFH) != 1 ||
             ReadBE(AREA_WD2, lList, 1, &len, lpFH) != 1)
@@ -239,7 +239,7 @@ LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpF
             return -1;
         LONG primary = GetSortKey(static_cast<WORD>(first)) >> 8;
         if (primary == row || (step > 0 ? primary > row : primary < row)) {
-            // 4. Waei lists start at a Waei headword.
+            // Waei lists start at a Waei headword.
             WDREC rec;
             if (ReadWdRec(lBlock, &rec, lpFH) != 1 || rec.bEnd)
                 return -1;
@@ -250,7 +250,7 @@ LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpF
                     return r == -1 ? -1 : -3;
                 lBlock = next;
             }
-            // 5.
+            // Only a real jump moves the page.
             if (nSet == 1)
                 lpLIST->alOffset[0] = lBlock;
             return 1;

@@ -155,10 +155,10 @@ LONG T13Next(LPJDATA lpJD, LPKEMFHDL lpFH) {
 }
 
 LONG T14Link(LPJDATA lpJD, LPKEMFHDL lpFH) {
-    // 1.
+    // A Waei entry without its Waei meaning has nothing to link from.
     if (lpJD->nDicFlg == 1 && lpJD->nWaeiFlg == 0)
         return -2;
-    // 2.
+    // The headword record behind the present entry.
     LONG wd, wdh;
     bool bHasei;
     if (T117Locate(lpJD, lpJD->lPresent, &wd, &wdh, &bHasei, lpFH) != 1)
@@ -166,16 +166,16 @@ LONG T14Link(LPJDATA lpJD, LPKEMFHDL lpFH) {
     WDREC rec;
     if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
         return -1;
-    // 3.
+    // A link into Waei needs a Waei meaning.
     if (lpJD->nDicFlg == 1 && rec.lWaei == kNoOffset)
         return -2;
-    // 4.
+    // The meaning of the other dictionary.
     LONG r = lpJD->nDicFlg == 0
                  ? T1173IGet(AREA_IMI, rec.lImi, lpJD->szIBuf, sizeof lpJD->szIBuf, lpJD, lpFH)
                  : T1173IGet(AREA_WAEI, rec.lWaei, lpJD->szIBuf, sizeof lpJD->szIBuf, lpJD, lpFH);
     if (r != 1)
         return -1;
-    // 5. A derived notation is no part of a Kokugo run.
+    // A derived notation is no part of a Kokugo run.
     if (lpJD->nHaseiFlg == 1 && lpJD->nDicFlg == 0) {
         lpJD->nPageFlg = 0;
         return 1;
@@ -213,7 +213,7 @@ LONG T15History(LPJDATA lpJD, LPKEMFHDL lpFH) {
     const BYTE *h = lpJD->aHistory;
     if (h[0] > 1)
         return -2;
-    // 1. The reading: the text before 【.
+    // The reading: the text before 【.
     size_t out = 0;
     for (size_t i = 1; i + 1 < 252 && h[i] && out + 2 < sizeof lpJD->szSrchBuf; i += 2) {
         if (h[i] == 0x81 && h[i + 1] == 0x79)
@@ -224,10 +224,10 @@ LONG T15History(LPJDATA lpJD, LPKEMFHDL lpFH) {
     lpJD->szSrchBuf[out] = '\0';
     lpJD->nDirectFlg = 0;
     lpJD->nDicFlg = h[0];
-    // 2.
+    // Search the reading again.
     if (T11Search(lpJD, lpFH) < 0)
         return -2;
-    // 3. Walk the homonyms up to the recorded headword.
+    // Walk the homonyms up to the recorded headword.
     LONG target = static_cast<LONG>(h[252] | (h[253] << 8) | (h[254] << 16) |
                                     (static_cast<uint32_t>(h[255]) << 24));
     if (lpJD->lPresent == target)
@@ -241,7 +241,7 @@ LONG T15History(LPJDATA lpJD, LPKEMFHDL lpFH) {
             return r;
         lpJD->lPresent = next;
     }
-    // 4.
+    // Step flags and entry text of the recorded headword.
     if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1)
         return -1;
     return 1;

@@ -187,10 +187,10 @@ LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
     const LONG lines = lpLIST->iMaxLine;
     LONG i = 0;
     for (;; ++i) {
-        // 1.
+        // The line for the present offset.
         if (PageLine(lpOD, lpLIST, i, lpFH) != 1)
             return -1;
-        // 2-4.
+        // The next entry, if it still belongs on this page.
         LONG next;
         if (StepFrom(lpOD, lpLIST->alOffset[i], &next, lpFH, T631NextCheck) != 1)
             break;
@@ -216,7 +216,7 @@ LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
 
 LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     const LONG missing = nMode == -5 ? -3 : -2;
-    // 1. The initial to start from.
+    // The initial to start from.
     LONG from = lpLIST->alOffset[0];
     if (nMode == -4) {
         LONG r = StepFrom(lpOD, lpLIST->alOffset[0], &from, lpFH, T621PrevCheck);
@@ -231,7 +231,7 @@ LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpF
         return missing;
     if (nMode == -4)
         k += 1;
-    // 2-4. Each step moves one JIS cell, so the loop ends within the index.
+    // Each step moves one JIS cell, so the loop ends within the index.
     for (;;) {
         LONG h = k >> 8, l = k & 0xFF;
         if (nMode == -4) {
