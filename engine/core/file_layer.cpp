@@ -99,8 +99,11 @@ bool GuardedCopy(MappedFile &mf, void *lpDst, int64_t lFrom, size_t n) {
     }
     if (mf.bCut.load(std::memory_order_relaxed))
         return false;
+    // The signal mask is not saved: the handler runs with nothing blocked
+    // (SA_NODEFER, empty mask), so jumping out of it leaves the mask as it
+    // was, and saving it would cost a system call on every read.
     sigjmp_buf env;
-    if (sigsetjmp(env, 1) != 0) {
+    if (sigsetjmp(env, 0) != 0) {
         t_pGuard = nullptr;
         mf.bCut.store(true, std::memory_order_relaxed);
         return false;
