@@ -44,9 +44,6 @@ bool WinSetClipbrdText(const char *sjis);
 // True when a password manager marked the clipboard's content secret
 // (x-kde-passwordManagerHint = "secret"): such text is never to be kept.
 bool WinQueryClipbrdSecret();
-// The primary selection's text (the clipboard's where the desktop has no
-// primary selection); false when neither holds text or the text is secret.
-bool WinQuerySelectionText(std::string *sjis);
 
 // Help: our own help file, panels introduced by lines ":panel N title".
 struct KPHELP;
