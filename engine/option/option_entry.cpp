@@ -67,18 +67,25 @@ LONG OptGaiji(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpnDic, WORD *lpwTop) {
     return 1;
 }
 
-LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHDL lpFH) {
-    LONG nDic;
-    WORD wTop;
-    if (OptGaiji(lpOD, lpFH, &nDic, &wTop) != 1)
+LONG OptReadImi(LPODATA lpOD, LONG lOffset, std::string *lpText, LONG *lpnDic, WORD *lpwTop,
+                LPKEMFHDL lpFH) {
+    if (OptGaiji(lpOD, lpFH, lpnDic, lpwTop) != 1)
         return -1;
     const LONG nImi = OptHdl(lpOD, lpFH, OAREA_IMI);
     LONG n;
     if (ReadBE(nImi, lOffset, 2, &n, lpFH) != 1)
         return -1;
-    std::string text(static_cast<size_t>(n), '\0');
-    if (ReadAreaAt(nImi, lOffset + 2, text.data(), n, lpFH) != 1)
+    lpText->assign(static_cast<size_t>(n), '\0');
+    return ReadAreaAt(nImi, lOffset + 2, lpText->data(), n, lpFH) == 1 ? 1 : -1;
+}
+
+LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHDL lpFH) {
+    LONG nDic;
+    WORD wTop;
+    std::string text;
+    if (OptReadImi(lpOD, lOffset, &text, &nDic, &wTop, lpFH) != 1)
         return -1;
+    const LONG n = static_cast<LONG>(text.size());
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const LONG iLimit = iBufSize - 1; // room for the NUL
     LONG at = 0;

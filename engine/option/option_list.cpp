@@ -107,15 +107,10 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
     // then cut by characters.
     LONG nDic;
     WORD wTop;
-    if (OptGaiji(lpOD, lpFH, &nDic, &wTop) != 1)
+    std::string src;
+    if (OptReadImi(lpOD, lOffset, &src, &nDic, &wTop, lpFH) != 1)
         return -1;
-    const LONG nImi = OptHdl(lpOD, lpFH, OAREA_IMI);
-    LONG n;
-    if (ReadBE(nImi, lOffset, 2, &n, lpFH) != 1)
-        return -1;
-    std::string src(static_cast<size_t>(n), '\0');
-    if (ReadAreaAt(nImi, lOffset + 2, src.data(), n, lpFH) != 1)
-        return -1;
+    const LONG n = static_cast<LONG>(src.size());
     const auto *p = reinterpret_cast<const unsigned char *>(src.data());
     char text[kExcerptBytes + 2];
     size_t at = 0;

@@ -7,6 +7,8 @@
 #ifndef KEM_ENGINE_T6OPTION_H
 #define KEM_ENGINE_T6OPTION_H
 
+#include <string>
+
 #include "kemwsub.h"
 
 constexpr LONG kOptMaxHead = 100;    // longest headword record (bytes)
@@ -80,6 +82,10 @@ LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHD
 WORD T6511Zen2Han(WORD wCode);
 // Kind and top code that ChangeGaiji needs for the current dictionary.
 LONG OptGaiji(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpnDic, WORD *lpwTop);
+// The raw bytes of the meaning record at lOffset, with the kind and top code
+// that decode them.
+LONG OptReadImi(LPODATA lpOD, LONG lOffset, std::string *lpText, LONG *lpnDic, WORD *lpwTop,
+                LPKEMFHDL lpFH);
 
 // ---- Notation search (option_notation.cpp) ------------------------------------
 LONG T68Hsrch(LPODATA lpOD, LPKEMFHDL lpFH);
