@@ -48,6 +48,11 @@ void ShowProgress(HWND hwnd) {
                                         static_cast<double>(total))
                     : lBarFull;
     HWND bar = WinWindowFromID(hwnd, IDF_303);
+    // The bar is only drawn; a listener hears how far the copy has come.
+    char szName[48];
+    std::snprintf(szName, sizeof szName, "コピーの進行状況 %d%%",
+                  total ? static_cast<int>(cpyctl.lBytes * 100 / total) : 100);
+    WinSetAccessibleName(bar, szName);
     WinSetWindowPos(bar, nullptr, 0, 0, cx > 0 ? cx : 1, 14 * DU_CY, SWP_SIZE);
     WinShowWindow(bar, cpyctl.lBytes > 0);
     WinInvalidateRect(hwnd);

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "install_fixture.h"
+#include "kpa11y.h"
 
 namespace {
 
@@ -285,4 +287,30 @@ TEST_F(DialogTest, FullDiskDuringTheCopyIsReportedAndNothingHalfWritten) {
     EXPECT_EQ(old, "old dictionary");
     EXPECT_FALSE(fs::exists(home / ".config" / "kem" / "KEMOS2.INI"));
     EXPECT_FALSE(fs::exists(home / ".local" / "share" / "applications"));
+}
+
+// The progress bar is only drawn: a listener learns the progress from its
+// name, which grows with the copy. The copy is paced by hand, one file a tick.
+TEST_F(DialogTest, ProgressBarTellsAListenerHowFarTheCopyHasCome) {
+    nCopyTimerMs = 600000;
+    ToDirectoryDialog();
+    Press(Dlg(IDD_DIRECTORY), IDB_201);
+    ASSERT_TRUE(PumpUntil([&] { return Dlg(IDD_COPY) != nullptr; }));
+    std::vector<int> seen;
+    for (int tick = 0; tick < 200 && Dlg(IDD_COPY); ++tick) {
+        HWND d = Dlg(IDD_COPY);
+        WinSendMsg(d, WM_TIMER, 1);
+        char name[64] = "";
+        WinQueryAccessibleName(WinWindowFromID(d, IDF_303), sizeof name, name);
+        const char prefix[] = "コピーの進行状況 ";
+        ASSERT_EQ(std::strncmp(name, prefix, sizeof prefix - 1), 0) << name;
+        seen.push_back(std::atoi(name + sizeof prefix - 1));
+        WinDispatchPending();  // the copy of the next file
+    }
+    EXPECT_EQ(Dlg(IDD_COPY), nullptr);  // every file copied
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), 0);
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+    EXPECT_GT(seen.back(), 0);
+    EXPECT_LE(seen.back(), 100);
 }
