@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kemut.h"
+#include "kpa11y.h"
 #include "kpprf.h"
 
 int Initialize() {
@@ -33,6 +34,7 @@ bool KemudStart() {
     hwndFrame = WinCreateStdWindow(&def, MENUMAINwndProc, &hwndClient);
     if (!hwndFrame) return false;
     hwndTBar = WinLoadDlg(hwndClient, hwndClient, DLOGTBARdlgProc, &dlgTBar);
+    WinSetAccessibleRole(hwndTBar, KPROLE_TOOLBAR, "ツールバー");
     hwndStat = WinLoadDlg(hwndClient, hwndClient, DLOGSTATdlgProc, &dlgStat);
     fToolBar = 1;
     std::string help = KpFindFileNoCase(".", "KEMOS2.HLP");

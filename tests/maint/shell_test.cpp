@@ -1,5 +1,6 @@
 // The shell: start-up, minimum size, accelerators and menu enabling, the
 // Esc key, titles and status texts.
+#include "kpa11y.h"
 #include "maint_fixture.h"
 
 namespace {
@@ -21,6 +22,10 @@ TEST_F(MaintTest, StartsAt640By480WithStatusOneAndAPrivateWorkFolder) {
     char text[200];
     WinQueryDlgItemText(hwndStat, IDC_STATUS, sizeof text, text);
     EXPECT_STREQ(text, "作業項目を選択して下さい");
+    // A listener meets a named tool bar.
+    char bar[64] = "";
+    WinQueryAccessibleName(hwndTBar, sizeof bar, bar);
+    EXPECT_STREQ(bar, "ツールバー");
     EXPECT_EQ(std::string(szWorkDir), dicDir);
     // The work folder is this run's own and goes with it.
     std::string priv = szPrivDir;
