@@ -55,15 +55,12 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (cmd == "kokuwa" && argc == 4) {
-        std::string text;
-        if (!kemc::ReadWholeFile(argv[2], text))
-            return Fail(std::string("cannot read ") + argv[2]);
         const std::string dir = argv[3];
         mkdir(dir.c_str(), 0755);
         kemc::DicSet set;
         kemc::KokuWaReport report;
         std::string error;
-        if (!kemc::CompileKokuWa(text, set, report, error) ||
+        if (!kemc::CompileKokuWaFile(argv[2], set, report, error) ||
             !kemc::WriteDicSet(dir, set, kemc::kCurrentStamp, error))
             return Fail(error);
         kemc::PrintKokuWaReport(report, stdout);
@@ -87,12 +84,9 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (cmd == "opt" && argc == 4) {
-        std::string text;
-        if (!kemc::ReadWholeFile(argv[2], text))
-            return Fail(std::string("cannot read ") + argv[2]);
         kemc::OptReport report;
         std::string error;
-        if (!kemc::CompileOption(text, argv[3], report, error))
+        if (!kemc::CompileOptionFile(argv[2], argv[3], report, error))
             return Fail(error);
         kemc::PrintOptReport(report, stdout);
         std::printf("wrote %s\n", argv[3]);

@@ -1,0 +1,27 @@
+// Reading a source text line by line, from memory or from a file, so that a
+// compiler can parse a file without holding all of it.
+#ifndef KEM_TOOLS_SOURCE_LINES_H
+#define KEM_TOOLS_SOURCE_LINES_H
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kemc {
+
+// One line without its '\n' (a CR before it stays).
+using LineFn = std::function<void(std::string_view line)>;
+
+// Every line of text in turn; a last line without '\n' counts, an empty
+// text has none.
+void ForEachLine(std::string_view text, const LineFn &each);
+
+// The same over the lines of a file; false when it cannot be read.
+bool ForEachFileLine(const std::string &path, const LineFn &each);
+
+// Reads a whole file; false when it cannot be read.
+bool ReadWholeFile(const std::string &path, std::string &out);
+
+} // namespace kemc
+
+#endif
