@@ -6,6 +6,7 @@
 #include "dic_layout.h"
 #include "index_writer.h"
 #include "kemwsub.h"
+#include "source_lines.h"
 
 namespace kemc {
 
@@ -224,13 +225,31 @@ bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
            WriteIdioms(src, areas, counts, error);
 }
 
-bool CompileEiwa(std::string_view text, const std::string &dir, EiwaSource &src,
-                 EiwaCounts &counts, std::string &error) {
-    src = ParseEiwaSource(text);
+namespace {
+
+bool WriteEiwa(EiwaSource &src, const std::string &dir, EiwaCounts &counts, std::string &error) {
     AreaMap areas;
     if (!BuildEiwaAreas(src, areas, counts, error))
         return false;
     return WriteDicFile(dir, DIC_KEMDIC05, areas, kCurrentStamp, error);
+}
+
+} // namespace
+
+bool CompileEiwa(std::string_view text, const std::string &dir, EiwaSource &src,
+                 EiwaCounts &counts, std::string &error) {
+    src = ParseEiwaSource(text);
+    return WriteEiwa(src, dir, counts, error);
+}
+
+bool CompileEiwaFile(const std::string &path, const std::string &dir, EiwaSource &src,
+                     EiwaCounts &counts, std::string &error) {
+    src = EiwaSource{};
+    if (!ForEachFileLine(path, [&src](std::string_view line) { ParseEiwaLine(line, src); })) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return WriteEiwa(src, dir, counts, error);
 }
 
 void PrintEiwaReport(const EiwaSource &src, const EiwaCounts &counts, std::FILE *to) {

@@ -36,6 +36,20 @@ bool ForEachFileLine(const std::string &path, const LineFn &each) {
     return ok;
 }
 
+std::vector<std::string_view> SplitAt(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = s.find(sep, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(s.substr(start));
+            return parts;
+        }
+        parts.push_back(s.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
 bool ReadWholeFile(const std::string &path, std::string &out) {
     std::FILE *f = std::fopen(path.c_str(), "rb");
     if (f == nullptr)

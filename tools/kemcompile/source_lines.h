@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kemc {
 
@@ -18,6 +19,9 @@ void ForEachLine(std::string_view text, const LineFn &each);
 
 // The same over the lines of a file; false when it cannot be read.
 bool ForEachFileLine(const std::string &path, const LineFn &each);
+
+// The parts of s between the separators (one part more than separators).
+std::vector<std::string_view> SplitAt(std::string_view s, char sep);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string &path, std::string &out);
