@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kemc {
@@ -47,6 +48,16 @@ std::vector<uint32_t> StableOrderByBytes(size_t n, KeyFn key, TieFn tieBefore) {
 template <class KeyFn>
 std::vector<uint32_t> StableOrderByBytes(size_t n, KeyFn key) {
     return StableOrderByBytes(n, key, [](uint32_t, uint32_t) { return false; });
+}
+
+// Reorders v so that its k-th element is the one that stood at order[k].
+template <class T>
+void Permute(std::vector<T> &v, const std::vector<uint32_t> &order) {
+    std::vector<T> sorted;
+    sorted.reserve(order.size());
+    for (uint32_t i : order)
+        sorted.push_back(std::move(v[i]));
+    v = std::move(sorted);
 }
 
 } // namespace kemc

@@ -39,14 +39,11 @@ int Fail(const std::string &message) {
     return 1;
 }
 
-// Each command compiles its source into its target, prints its report and
-// what it wrote; false with a message.
+// Each command compiles its source into its target and prints its report;
+// false with a message.
 bool EmptySet(const std::string &dir, const std::string &, std::string &error) {
     mkdir(dir.c_str(), 0755);
-    if (!kemc::WriteDicSet(dir, kemc::EmptyDicSet(), kemc::kCurrentStamp, error))
-        return false;
-    std::printf("wrote an empty dictionary set to %s\n", dir.c_str());
-    return true;
+    return kemc::WriteDicSet(dir, kemc::EmptyDicSet(), kemc::kCurrentStamp, error);
 }
 
 bool KokuWa(const std::string &source, const std::string &dir, std::string &error) {
@@ -58,7 +55,6 @@ bool KokuWa(const std::string &source, const std::string &dir, std::string &erro
     if (!kemc::WriteDicSet(dir, set, kemc::kCurrentStamp, error))
         return false;
     kemc::PrintKokuWaReport(report, stdout);
-    std::printf("wrote the dictionary set to %s\n", dir.c_str());
     return true;
 }
 
@@ -74,7 +70,6 @@ bool Kanwa(const std::string &source, const std::string &dir, std::string &error
     if (!kemc::CompileKanwa(text, set, report, error) || !kemc::WriteKanwaFiles(dir, set, error))
         return false;
     kemc::PrintKanwaReport(report, stdout);
-    std::printf("wrote the kanji dictionary to %s\n", dir.c_str());
     return true;
 }
 
@@ -83,7 +78,6 @@ bool Option(const std::string &source, const std::string &file, std::string &err
     if (!kemc::CompileOptionFile(source, file, report, error))
         return false;
     kemc::PrintOptReport(report, stdout);
-    std::printf("wrote %s\n", file.c_str());
     return true;
 }
 
@@ -93,7 +87,6 @@ bool Eiwa(const std::string &source, const std::string &dir, std::string &error)
     if (!kemc::CompileEiwaFile(source, dir, src, counts, error))
         return false;
     kemc::PrintEiwaReport(src, counts, stdout);
-    std::printf("wrote kemdic05 to %s\n", dir.c_str());
     return true;
 }
 
@@ -101,11 +94,15 @@ struct Command {
     const char *lpszName;
     int iArgs;  // after the command name
     bool (*run)(const std::string &, const std::string &, std::string &);
+    const char *lpszWrote;  // printed before the target once it is written
 };
 
 constexpr Command kCommands[] = {
-    {"empty-set", 1, EmptySet}, {"kokuwa", 2, KokuWa}, {"kanwa", 2, Kanwa},
-    {"opt", 2, Option},         {"eiwa", 2, Eiwa},
+    {"empty-set", 1, EmptySet, "wrote an empty dictionary set to "},
+    {"kokuwa", 2, KokuWa, "wrote the dictionary set to "},
+    {"kanwa", 2, Kanwa, "wrote the kanji dictionary to "},
+    {"opt", 2, Option, "wrote "},
+    {"eiwa", 2, Eiwa, "wrote kemdic05 to "},
 };
 
 } // namespace
@@ -119,6 +116,7 @@ int main(int argc, char **argv) {
         std::string error;
         if (!c.run(argv[2], c.iArgs == 2 ? argv[3] : "", error))
             return Fail(error);
+        std::printf("%s%s\n", c.lpszWrote, argv[argc - 1]);
         return 0;
     }
     return Usage();

@@ -164,13 +164,9 @@ std::vector<Notation> PlaceNotations(std::deque<Headword> &hw) {
         for (const auto &d : e.derived)
             notes.push_back({&d, iHeadword, true, false});
     }
-    const std::vector<uint32_t> order = StableOrderByBytes(
-        notes.size(), [&](uint32_t i) -> const std::string & { return *notes[i].text; });
-    std::vector<Notation> sorted;
-    sorted.reserve(notes.size());
-    for (uint32_t i : order)
-        sorted.push_back(notes[i]);
-    notes = std::move(sorted);
+    Permute(notes, StableOrderByBytes(notes.size(), [&](uint32_t i) -> const std::string & {
+                return *notes[i].text;
+            }));
     uint32_t at = 0;
     for (Notation &n : notes) {
         n.lWdh = at;

@@ -90,11 +90,7 @@ bool WriteHeadwords(std::vector<Rec> &&recs, Bytes &idx1, Bytes &idx2, Bytes &ar
     const std::vector<uint32_t> order = StableOrderByBytes(
         recs.size(), [&recs](uint32_t i) -> const std::string & { return recs[i].form; },
         [&recs](uint32_t x, uint32_t y) { return recs[x].stored < recs[y].stored; });
-    std::vector<Rec> sorted;
-    sorted.reserve(recs.size());
-    for (uint32_t i : order)
-        sorted.push_back(std::move(recs[i]));
-    recs = std::move(sorted);
+    Permute(recs, order);
     idx1.assign(kJ1Cells * 3, 0xFF);
     std::vector<uint32_t> at(recs.size());
     uint32_t off = 0;
@@ -166,16 +162,9 @@ struct Note {
 };
 
 bool WriteNotations(std::vector<Note> &notes, OptAreas &a, std::string &error) {
-    {
-        const std::vector<uint32_t> order = StableOrderByBytes(
-            notes.size(), [&notes](uint32_t i) { return notes[i].key(); },
-            [&notes](uint32_t x, uint32_t y) { return notes[x].full < notes[y].full; });
-        std::vector<Note> sorted;
-        sorted.reserve(notes.size());
-        for (uint32_t i : order)
-            sorted.push_back(std::move(notes[i]));
-        notes = std::move(sorted);
-    }
+    Permute(notes, StableOrderByBytes(
+                       notes.size(), [&notes](uint32_t i) { return notes[i].key(); },
+                       [&notes](uint32_t x, uint32_t y) { return notes[x].full < notes[y].full; }));
     a.hj1.assign(kHJ1Cells * 3, 0xFF);
     a.hg1.assign(kHJ1Cells * 3, 0xFF);
     std::vector<uint32_t> noteAt(notes.size());
