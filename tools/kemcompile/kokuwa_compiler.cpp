@@ -37,6 +37,11 @@ private:
     size_t iLine_ = 0;
 };
 
+// A parser that hands each entry straight to the areas being built.
+SourceParser IntoAreas(KokuWaIntake &in, KokuWaReport &report) {
+    return SourceParser([&in](SourceEntry &&e) { AddKokuWaHeadword(in, std::move(e)); }, report);
+}
+
 bool BuildSet(KokuWaIntake &in, DicSet &set, KokuWaReport &report, std::string &error) {
     KokuWaAreas areas;
     if (!FinishKokuWaAreas(in, areas, report.counts, error))
@@ -59,7 +64,7 @@ bool CompileKokuWa(std::string_view text, DicSet &set, KokuWaReport &report,
                    std::string &error) {
     report = KokuWaReport{};
     const KokuWaIntakePtr in = StartKokuWaAreas();
-    ForEachLine(text, SourceParser([&](SourceEntry &&e) { AddKokuWaHeadword(*in, std::move(e)); }, report));
+    ForEachLine(text, IntoAreas(*in, report));
     return BuildSet(*in, set, report, error);
 }
 
@@ -67,8 +72,7 @@ bool CompileKokuWaFile(const std::string &path, DicSet &set, KokuWaReport &repor
                        std::string &error) {
     report = KokuWaReport{};
     const KokuWaIntakePtr in = StartKokuWaAreas();
-    if (!ForEachFileLine(path, SourceParser([&](SourceEntry &&e) { AddKokuWaHeadword(*in, std::move(e)); },
-                                            report))) {
+    if (!ForEachFileLine(path, IntoAreas(*in, report))) {
         error = "cannot read " + path;
         return false;
     }
