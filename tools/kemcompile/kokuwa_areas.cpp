@@ -4,7 +4,6 @@
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <numeric>
 #include <string_view>
 
 #include "byte_order.h"
