@@ -1,6 +1,8 @@
 // The builder's own helpers; see kemudutl.h.
 #include "kemudutl.h"
 
+#include <string.h>
+
 #include "kemvoice.h"
 #include "knjlib.h"
 
@@ -42,6 +44,15 @@ LONG key_henkan(const char *lpSrc, LONG iLen, char *lpDst)
         iOut += 2;
     }
     return iOut;
+}
+
+int compare_span(const char *a, LONG iA, const char *b, LONG iB)
+{
+    LONG n = iA < iB ? iA : iB;
+    int r = memcmp(a, b, static_cast<size_t>(n));
+    if (r != 0)
+        return r;
+    return iA < iB ? -1 : iA > iB ? 1 : 0;
 }
 
 LONG midasi_len(const char *lpLine, LONG iLen, bool *lpSep)

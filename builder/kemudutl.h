@@ -41,6 +41,9 @@ LONG key_henkan(const char *lpSrc, LONG iLen, char *lpDst);
 // when the headword ended at a separator.
 LONG midasi_len(const char *lpLine, LONG iLen, bool *lpSep);
 
+// Byte order of two spans, a span before its extensions: <0, 0 or >0.
+int compare_span(const char *a, LONG iA, const char *b, LONG iB);
+
 // Reads one line of at most iSize - 1 bytes (a longer line comes back in
 // pieces), keeping its LF and dropping the CR of a CR LF as a text-mode read
 // does. The buffer is NUL-terminated; the line itself may hold NULs.

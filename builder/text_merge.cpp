@@ -40,15 +40,6 @@ bool WriteLine(FILE *fp, const MergeText &t)
     return t.lpszLine[t.iLen - 1] == '\n' || fputc('\n', fp) != EOF;
 }
 
-int CompareSpan(const char *a, LONG iA, const char *b, LONG iB)
-{
-    LONG n = iA < iB ? iA : iB;
-    int r = memcmp(a, b, static_cast<size_t>(n));
-    if (r != 0)
-        return r;
-    return iA < iB ? -1 : iA > iB ? 1 : 0;
-}
-
 } // namespace
 
 LONG mid_henkan(const char *lpLine, LONG iLen, char *lpKey,
@@ -88,9 +79,9 @@ LONG TextMerge(LPCSTR lpszFirst, LPCSTR lpszSecond, LPCSTR lpszOutput)
     if (!ReadNext(&b))
         return finish(5);
     while (a.iLen > 0 && b.iLen > 0) {
-        int r = CompareSpan(a.lpKey, a.iKey, b.lpKey, b.iKey);
+        int r = compare_span(a.lpKey, a.iKey, b.lpKey, b.iKey);
         if (r == 0)
-            r = CompareSpan(a.lpszLine, a.iMidasi, b.lpszLine, b.iMidasi);
+            r = compare_span(a.lpszLine, a.iMidasi, b.lpszLine, b.iMidasi);
         if (r <= 0) {
             if (!WriteLine(fpOut, a))
                 return finish(6);

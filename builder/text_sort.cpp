@@ -43,15 +43,6 @@ KeyFields SplitFields(const char *lpszLine)
     return f;
 }
 
-int CompareSpan(const char *a, LONG iA, const char *b, LONG iB)
-{
-    LONG n = iA < iB ? iA : iB;
-    int r = memcmp(a, b, static_cast<size_t>(n));
-    if (r != 0)
-        return r;
-    return iA < iB ? -1 : iA > iB ? 1 : 0;
-}
-
 // Reads one line of a key or run file; false at the end or on an error
 // (told apart by ferror).
 bool ReadKeyLine(FILE *fp, char *lpszLine)
@@ -116,9 +107,9 @@ LONG sort_hikaku(const char *lpszA, const char *lpszB)
 {
     KeyFields a = SplitFields(lpszA);
     KeyFields b = SplitFields(lpszB);
-    int r = CompareSpan(a.lpKey, a.iKey, b.lpKey, b.iKey);
+    int r = compare_span(a.lpKey, a.iKey, b.lpKey, b.iKey);
     if (r == 0)
-        r = CompareSpan(a.lpMidasi, a.iMidasi, b.lpMidasi, b.iMidasi);
+        r = compare_span(a.lpMidasi, a.iMidasi, b.lpMidasi, b.iMidasi);
     if (r == 0)
         return ofset_hikaku(lpszA, lpszB);
     return r > 0 ? 1 : -1;
@@ -208,9 +199,11 @@ LONG merge_shori(LONG nIn1, LONG nIn2, LONG nOut)
     return finish(0);
 }
 
-LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
+namespace {
+
+// The key file: one key line per input line. 0 or the result code.
+LONG WriteKeys(LPCSTR lpszInput)
 {
-    // Keys.
     FILE *fpIn = open_file(lpszInput, "rb");
     if (fpIn == nullptr)
         return 1;
@@ -238,9 +231,14 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
     fclose(fpIn);
     if (fclose(fpKey) != 0)
         return 2;
+    return 0;
+}
 
-    // Runs of SORT_TABLE_LINES lines.
-    fpKey = open_file(kKeyFile, "rb");
+// Sorted runs of SORT_TABLE_LINES key lines each, counted in *lpnRuns.
+// 0 or the result code.
+LONG WriteRuns(LONG *lpnRuns)
+{
+    FILE *fpKey = open_file(kKeyFile, "rb");
     if (fpKey == nullptr)
         return 4;
     LONG nRuns = 0;
@@ -280,9 +278,15 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
         nRuns++;
     }
     fclose(fpKey);
+    *lpnRuns = nRuns;
+    return 0;
+}
 
-    // Merge passes: an odd run out is first merged into the last but one,
-    // then the runs are merged pairwise until one is left.
+// Merge passes: an odd run out is first merged into the last but one, then
+// the runs are merged pairwise until one is left, whose number goes to
+// *lpnLast. 0 or the result code.
+LONG MergeRuns(LONG nRuns, LONG *lpnLast)
+{
     LONG r = nRuns;
     LONG s = nRuns;
     while (r > 1) {
@@ -307,13 +311,19 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
         }
         r /= 2;
     }
+    *lpnLast = s - 1;
+    return 0;
+}
 
-    // Output: the input lines in the order of the final run.
-    fpIn = open_file(lpszInput, "rb");
+// The output: the input lines in the order of run nRun. 0 or the result
+// code.
+LONG WriteSorted(LPCSTR lpszInput, LPCSTR lpszOutput, LONG nRun)
+{
+    FILE *fpIn = open_file(lpszInput, "rb");
     if (fpIn == nullptr)
         return 8;
     char szName[32];
-    run_name(szName, sizeof szName, s - 1);
+    run_name(szName, sizeof szName, nRun);
     FILE *fpRun = open_file(szName, "rb");
     if (fpRun == nullptr) {
         fclose(fpIn);
@@ -348,4 +358,20 @@ LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
     if (ferror(fpRun))
         return finish(11);
     return finish(0);
+}
+
+} // namespace
+
+LONG TextSort(LPCSTR lpszInput, LPCSTR lpszOutput)
+{
+    LONG nRuns = 0;
+    LONG nLast = 0;
+    LONG nCode = WriteKeys(lpszInput);
+    if (nCode == 0)
+        nCode = WriteRuns(&nRuns);
+    if (nCode == 0)
+        nCode = MergeRuns(nRuns, &nLast);
+    if (nCode == 0)
+        nCode = WriteSorted(lpszInput, lpszOutput, nLast);
+    return nCode;
 }

@@ -1,11 +1,15 @@
 // The compiler's file images, checked byte by byte against the layout the
 // engine expects (written out here by hand, not taken from the compiler).
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "dic_layout.h"
 #include "dic_writer.h"
 #include "index_writer.h"
 #include "kemmask.h"
+#include "temp_dir.h"
 
 using kemc::Bytes;
 
@@ -55,6 +59,29 @@ TEST(DicWriter, FirstAreaOffsetOfEveryFile) {
         EXPECT_EQ(img[c.at + 1], 0x5B ^ KEM_DATA_MASK) << c.file;
         EXPECT_EQ(img[30] == 'v', c.stamped) << c.file;
     }
+}
+
+TEST(DicWriter, WrittenFileIsTheImage) {
+    // Areas larger than the pieces the writer masks at a time, and of odd
+    // sizes, so that every piece boundary falls somewhere inside an area.
+    Bytes wd(200003), wdh(65536), bwdm(1);
+    for (size_t i = 0; i < wd.size(); ++i)
+        wd[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    for (size_t i = 0; i < wdh.size(); ++i)
+        wdh[i] = static_cast<uint8_t>(i ^ 0x5A);
+    const kemc::AreaMap areas{{AREA_WD, wd}, {AREA_WDH, wdh}, {AREA_BWDM, bwdm}};
+    Bytes img;
+    std::string error;
+    ASSERT_TRUE(kemc::BuildDicImage(DIC_DOZURE04, areas, "v.3.10", img, error)) << error;
+    kemtest::TempDir dir;
+    ASSERT_TRUE(kemc::WriteDicFile(dir.path(), DIC_DOZURE04, areas, "v.3.10", error)) << error;
+    std::ifstream in(dir.file(kDicFiles[DIC_DOZURE04].lpszName), std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(file.size(), img.size());
+    EXPECT_TRUE(file == img);
+    // A folder that is not there: an error that names the file, no crash.
+    EXPECT_FALSE(kemc::WriteDicFile(dir.file("missing"), DIC_DOZURE04, areas, "v.3.10", error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos);
 }
 
 TEST(IndexWriter, ListAndFirstLevelBytes) {

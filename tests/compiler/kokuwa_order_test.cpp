@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "byte_order.h"
 #include "kemwsub.h"
 #include "kokuwa_order.h"
 #include "kokuwa_test_util.h"
@@ -147,4 +148,36 @@ TEST(KokuWaAreas, MeaningAreaStopsAtThreeByteOffsets) {
     // Homonyms keep source order, so the last record is the last accepted.
     const size_t last = a.wd.size() - 1 - 13;
     EXPECT_EQ(BE24(a.wd, last + 4), 0xFFFF00u);
+}
+
+TEST(KokuWaOrder, SortKeysAgreeWithTheEngineComparison) {
+    // Every pair of a set of readings that differ in sound, voicing, size,
+    // script, length and long vowels: the byte order of their sort keys is
+    // CmpStrJ's order, and equal keys are equal for CmpStrJ.
+    const char *words[] = {"か", "が", "かあ", "かぁ", "かー", "カー", "がー", "か・あ", "かかか",
+                           "は", "ば", "ぱ", "はー", "ぱー", "つ", "っ", "づ", "よう", "ょう",
+                           "きゃ", "きや", "ん", "んー", "あいうえお", "ヴ", "う"};
+    std::vector<std::string> readings;
+    for (const char *w : words) {
+        std::string code;
+        ASSERT_EQ(kemc::ReadingToCode(w, code), kemc::Reject::None) << w;
+        readings.push_back(code);
+    }
+    for (const std::string &a : readings) {
+        for (const std::string &b : readings) {
+            const std::string ka = kemc::ReadingSortKey(a), kb = kemc::ReadingSortKey(b);
+            EXPECT_EQ(ka < kb, kemc::ReadingBefore(a, b));
+            EXPECT_EQ(ka == kb, CmpStrJ(a.c_str(), b.c_str()) == 0);
+        }
+    }
+}
+
+TEST(KokuWaOrder, ByteOrderIsStableAndUnsigned) {
+    // Keys sharing their first eight bytes are compared in full; high bytes
+    // sort after low ones; equal keys keep their index order.
+    const std::vector<std::string> keys = {"\x88\x9f" "abcdefgZ", "abcdefgh2", "abcdefgh1", "b",
+                                           "abcdefgh1", "", "a", "\x88\x9f" "abcdefgA"};
+    const std::vector<uint32_t> order =
+        kemc::StableOrderByBytes(keys.size(), [&](uint32_t i) -> const std::string & { return keys[i]; });
+    EXPECT_EQ(order, (std::vector<uint32_t>{5, 6, 2, 4, 1, 3, 7, 0}));
 }

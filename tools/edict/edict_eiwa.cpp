@@ -1,10 +1,9 @@
 #include "edict_eiwa.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <map>
 
+#include "count_report.h"
 #include "edict_line.h"
 
 namespace kemedict {
@@ -46,18 +45,6 @@ size_t CharCount(const std::string &utf8) {
     for (unsigned char c : utf8)
         n += (c & 0xC0) != 0x80;
     return n;
-}
-
-bool EucToUtf8(iconv_t cd, std::string_view in, std::string &out) {
-    out.assign(in.size() * 2 + 8, '\0');
-    char *pin = const_cast<char *>(in.data());
-    size_t inLeft = in.size(), outLeft = out.size();
-    char *pout = out.data();
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &pin, &inLeft, &pout, &outLeft) == static_cast<size_t>(-1))
-        return false;
-    out.resize(out.size() - outLeft);
-    return true;
 }
 
 struct Carrier {
@@ -154,36 +141,23 @@ void ImportEdictEiwa(std::string_view eucText, const EnglishMorphology *morpholo
                      std::string &source, EiwaReport &report) {
     report = EiwaReport{};
     source.clear();
-    iconv_t cd = iconv_open("UTF-8", "EUC-JP");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    EdictLines lines;
+    if (!lines.Ready())
         return;
     std::map<std::string, HeadPair> heads; // by lower-case text
     std::map<std::string, Target> idioms;
-    bool header = true;
     size_t order = 0;
-    std::string utf8;
-    for (size_t start = 0; start < eucText.size();) {
-        size_t end = eucText.find('\n', start);
-        if (end == std::string_view::npos)
-            end = eucText.size();
-        std::string_view line = eucText.substr(start, end - start);
-        start = end + 1;
-        if (header) {
-            header = false;
-            continue;
-        }
-        if (line.empty() || line == "\r")
-            continue;
+    lines.ForEach(eucText, [&](const std::string &utf8, bool bDecoded) {
         ++report.iLines;
         EdictEntry e;
-        if (!EucToUtf8(cd, line, utf8) || !ParseEdictLine(utf8, e)) {
+        if (!bDecoded || !ParseEdictLine(utf8, e)) {
             ++report.iBadLines;
-            continue;
+            return;
         }
         std::string carrier;
         if (!CarrierText(e, carrier)) {
             ++report.iSkippedJapanese;
-            continue;
+            return;
         }
         const bool bPopular = utf8.find("/(P)/") != std::string::npos;
         GlossClass cls = GlossClass::Other;
@@ -226,8 +200,7 @@ void ImportEdictEiwa(std::string_view eucText, const EnglishMorphology *morpholo
             t.carriers.push_back({carrier, rank, order++, glossCls});
             t.bClass[static_cast<int>(glossCls)] = true;
         }
-    }
-    iconv_close(cd);
+    });
 
     source += "# English-Japanese source inverted from EDICT by edict2eiwa.\n";
     auto best = [](std::vector<Carrier> &cs) {
@@ -327,16 +300,16 @@ void ImportEdictEiwa(std::string_view eucText, const EnglishMorphology *morpholo
 }
 
 void PrintEiwaReport(const EiwaReport &r, std::FILE *to) {
-    std::fprintf(to, "entries read: %zu\n", r.iLines);
-    std::fprintf(to, "skipped, not EUC-JP or not an EDICT line: %zu\n", r.iBadLines);
-    std::fprintf(to, "skipped, Japanese word the meaning cannot hold: %zu\n", r.iSkippedJapanese);
-    std::fprintf(to, "glosses: %zu\n", r.iGlosses);
-    std::fprintf(to, "skipped glosses (not plain words, or too long): %zu\n", r.iSkippedGloss);
-    std::fprintf(to, "meanings left out to fit the display: %zu\n", r.iCutMeanings);
-    std::fprintf(to, "headwords: %zu\n", r.iHeadwords);
-    std::fprintf(to, "proper nouns kept beside a common word: %zu\n", r.iProperHomographs);
+    PrintCounts(to, {{"entries read", r.iLines},
+                     {"skipped, not EUC-JP or not an EDICT line", r.iBadLines},
+                     {"skipped, Japanese word the meaning cannot hold", r.iSkippedJapanese},
+                     {"glosses", r.iGlosses},
+                     {"skipped glosses (not plain words, or too long)", r.iSkippedGloss},
+                     {"meanings left out to fit the display", r.iCutMeanings},
+                     {"headwords", r.iHeadwords},
+                     {"proper nouns kept beside a common word", r.iProperHomographs}});
     PrintFormReport(r.forms, to);
-    std::fprintf(to, "derived forms: %zu\nidioms: %zu\n", r.iDerived, r.iIdioms);
+    PrintCounts(to, {{"derived forms", r.iDerived}, {"idioms", r.iIdioms}});
 }
 
 } // namespace kemedict

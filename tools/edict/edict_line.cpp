@@ -1,5 +1,7 @@
 #include "edict_line.h"
 
+#include <iconv.h>
+
 namespace kemedict {
 
 namespace {
@@ -106,6 +108,47 @@ std::string OptSourceLine(const EdictEntry &e) {
     const bool kanaOnly = e.reading.empty();
     return (kanaOnly ? e.word : e.reading) + '\t' + (kanaOnly ? std::string() : e.word) +
            '\t' + gloss;
+}
+
+EdictLines::EdictLines() : cd_(iconv_open("UTF-8", "EUC-JP")) {}
+
+EdictLines::~EdictLines() {
+    if (Ready())
+        iconv_close(static_cast<iconv_t>(cd_));
+}
+
+bool EdictLines::Ready() const {
+    return static_cast<iconv_t>(cd_) != reinterpret_cast<iconv_t>(-1);
+}
+
+void EdictLines::ForEach(std::string_view eucText,
+                         const std::function<void(const std::string &utf8, bool bDecoded)> &each) {
+    const auto cd = static_cast<iconv_t>(cd_);
+    bool header = true;
+    std::string utf8;
+    for (size_t start = 0; start < eucText.size();) {
+        size_t end = eucText.find('\n', start);
+        if (end == std::string_view::npos)
+            end = eucText.size();
+        const std::string_view line = eucText.substr(start, end - start);
+        start = end + 1;
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (line.empty() || line == "\r")
+            continue;
+        utf8.assign(line.size() * 3 + 4, '\0');
+        char *pin = const_cast<char *>(line.data());
+        char *pout = utf8.data();
+        size_t inLeft = line.size();
+        size_t outLeft = utf8.size();
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const bool bDecoded = iconv(cd, &pin, &inLeft, &pout, &outLeft) != static_cast<size_t>(-1);
+        if (bDecoded)
+            utf8.resize(utf8.size() - outLeft);
+        each(utf8, bDecoded);
+    }
 }
 
 } // namespace kemedict

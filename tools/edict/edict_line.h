@@ -3,11 +3,31 @@
 #ifndef KEM_TOOLS_EDICT_LINE_H
 #define KEM_TOOLS_EDICT_LINE_H
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kemedict {
+
+// Decodes the entry lines of an EDICT file (EUC-JP) to UTF-8 one by one:
+// the file's first line (its own header) and empty lines are left out.
+class EdictLines {
+public:
+    EdictLines();
+    ~EdictLines();
+    EdictLines(const EdictLines &) = delete;
+    EdictLines &operator=(const EdictLines &) = delete;
+    // False when the system has no EUC-JP converter.
+    bool Ready() const;
+    // each(utf8, bDecoded) for every entry line; bDecoded is false for a
+    // line that is not EUC-JP.
+    void ForEach(std::string_view eucText,
+                 const std::function<void(const std::string &utf8, bool bDecoded)> &each);
+
+private:
+    void *cd_;  // the iconv converter
+};
 
 struct EdictEntry {
     std::string word;     // the headword as written (kanji, or kana alone)

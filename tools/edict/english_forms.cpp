@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "count_report.h"
+
 namespace kemedict {
 
 void HunspellClose::operator()(Hunhandle *h) const {
@@ -272,13 +274,13 @@ std::vector<FormClaim> SettleClaims(std::vector<FormClaim> claims,
 }
 
 void PrintFormReport(const FormReport &r, std::FILE *to) {
-    std::fprintf(to, "derived forms, regular: %zu\n", r.iRegular);
-    std::fprintf(to, "derived forms, irregular (WordNet): %zu\n", r.iIrregular);
-    std::fprintf(to, "refused, regular spelling not an en_US word: %zu\n", r.iNotWord);
-    std::fprintf(to, "refused, irregular form not an en_US word: %zu\n", r.iIrregularNotWord);
-    std::fprintf(to, "refused, regular spelling of another word's form: %zu\n", r.iOtherWord);
-    std::fprintf(to, "refused, form is a headword itself: %zu\n", r.iHeadword);
-    std::fprintf(to, "refused, form of several headwords given to one: %zu\n", r.iShared);
+    PrintCounts(to, {{"derived forms, regular", r.iRegular},
+                     {"derived forms, irregular (WordNet)", r.iIrregular},
+                     {"refused, regular spelling not an en_US word", r.iNotWord},
+                     {"refused, irregular form not an en_US word", r.iIrregularNotWord},
+                     {"refused, regular spelling of another word's form", r.iOtherWord},
+                     {"refused, form is a headword itself", r.iHeadword},
+                     {"refused, form of several headwords given to one", r.iShared}});
 }
 
 } // namespace kemedict

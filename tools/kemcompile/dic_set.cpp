@@ -35,14 +35,8 @@ bool WriteDicSet(const std::string &dir, const DicSet &set,
     for (int f = 0; f < DIC_COUNT; ++f) {
         if (f == DIC_KEMDICKP && !set.bWithKP)
             continue;
-        AreaMap mine;
-        for (int i = 0; i < kDicFiles[f].iAreas; ++i) {
-            LONG a = kDicFiles[f].aAreas[i];
-            auto it = set.areas.find(a);
-            if (it != set.areas.end())
-                mine[a] = it->second;
-        }
-        if (!WriteDicFile(dir, f, mine, stamp, error))
+        // Each file takes its own areas from the set by number.
+        if (!WriteDicFile(dir, f, set.areas, stamp, error))
             return false;
     }
     return true;

@@ -27,10 +27,22 @@ inline constexpr char kCurrentStamp[] = "v.3.10    ";
 bool BuildDicImage(int nFile, const AreaMap &areas, const std::string &stamp,
                    Bytes &image, std::string &error);
 
+// The image's header alone: everything before the first area.
+bool BuildDicHeader(int nFile, const AreaMap &areas, const std::string &stamp,
+                    Bytes &header, std::string &error);
+
 // Writes the image to dir/<file name>, replacing any file of that name only
 // once the new one is complete.
 bool WriteDicFile(const std::string &dir, int nFile, const AreaMap &areas,
                   const std::string &stamp, std::string &error);
+
+// Writes header and then the areas masked to path through a temporary file
+// and a rename, a piece at a time: the file's image is never held whole.
+bool WriteMaskedFile(const std::string &path, const Bytes &header,
+                     const std::vector<const Bytes *> &areas, std::string &error);
+
+// Appends area masked.
+void PutMasked(Bytes &out, const Bytes &area);
 
 // Writes bytes to path through a temporary file and a rename.
 bool WriteFileAtomically(const std::string &path, const Bytes &data,

@@ -6,6 +6,7 @@
 #include "dic_layout.h"
 #include "index_writer.h"
 #include "kemwsub.h"
+#include "source_lines.h"
 
 namespace kemc {
 
@@ -26,8 +27,8 @@ bool PutIndex(const std::vector<IndexEntry> &entries, LONG nFirst, LONG nSecond,
     TwoLevelIndex idx;
     if (!BuildTwoLevelIndex(entries, IndexInitials::Letters, 0, idx, error))
         return false;
-    areas[nFirst] = idx.first;
-    areas[nSecond] = idx.second;
+    areas[nFirst] = std::move(idx.first);
+    areas[nSecond] = std::move(idx.second);
     return true;
 }
 
@@ -62,16 +63,14 @@ std::vector<std::string> IdiomWords(const std::string &idiom) {
     return words;
 }
 
-} // namespace
-
-bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
-                    std::string &error) {
-    // Headword data in English order.
+// Headword data (Eeig) in English order with its forward index. Returns
+// each entry's record offset.
+bool WriteEntries(EiwaSource &src, AreaMap &areas, std::vector<uint32_t> &entryOffset,
+                  EiwaCounts &counts, std::string &error) {
     std::stable_sort(src.entries.begin(), src.entries.end(),
                      [](const EiwaEntry &a, const EiwaEntry &b) { return EnglishBefore(a.head, b.head); });
     Bytes eeig;
     std::vector<IndexEntry> forward;
-    std::vector<uint32_t> entryOffset;
     for (const EiwaEntry &e : src.entries) {
         if (!Fits24(eeig.size(), error))
             return false;
@@ -86,15 +85,18 @@ bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
     }
     eeig.push_back(0xFF);
     counts.iEntries = src.entries.size();
-    areas[AREA_EEIG] = eeig;
-    if (!PutIndex(forward, AREA_EM1, AREA_EM2, areas, error))
-        return false;
+    areas[AREA_EEIG] = std::move(eeig);
+    return PutIndex(forward, AREA_EM1, AREA_EM2, areas, error);
+}
 
-    // Reverse table: entries by reversed headword.
+// The reverse table (Egm3): entries by reversed headword, with its index.
+bool WriteReverse(const EiwaSource &src, const std::vector<uint32_t> &entryOffset, AreaMap &areas,
+                  std::string &error) {
     std::vector<size_t> order(src.entries.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::vector<std::string> rev;
+    rev.reserve(src.entries.size());
     for (const EiwaEntry &e : src.entries)
         rev.push_back(Reversed(e.head));
     std::stable_sort(order.begin(), order.end(),
@@ -106,11 +108,14 @@ bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
         PutBE24(egm3, entryOffset[i]);
     }
     egm3.push_back(0xFF);
-    areas[AREA_EGM3] = egm3;
-    if (!PutIndex(reverse, AREA_EGM1, AREA_EGM2, areas, error))
-        return false;
+    areas[AREA_EGM3] = std::move(egm3);
+    return PutIndex(reverse, AREA_EGM1, AREA_EGM2, areas, error);
+}
 
-    // Derived forms: each to the first entry with its headword's letters.
+// Derived forms (Eh3), each to the first entry with its headword's letters,
+// with their index.
+bool WriteDerived(EiwaSource &src, const std::vector<uint32_t> &entryOffset, AreaMap &areas,
+                  EiwaCounts &counts, std::string &error) {
     auto firstEntry = [&](const std::string &key) -> long {
         auto it = std::lower_bound(src.entries.begin(), src.entries.end(), key,
                                    [](const EiwaEntry &e, const std::string &k) {
@@ -152,11 +157,13 @@ bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
     eh3.push_back(0xFF);
     if (!Fits24(eh3.size(), error))
         return false;
-    areas[AREA_EH3] = eh3;
-    if (!PutIndex(derived, AREA_EH1, AREA_EH2, areas, error))
-        return false;
+    areas[AREA_EH3] = std::move(eh3);
+    return PutIndex(derived, AREA_EH1, AREA_EH2, areas, error);
+}
 
-    // Idioms in English order, then each word's ascending list of them.
+// Idioms (Ekan) in English order, then each word's ascending list of them
+// (Ee3) with its index.
+bool WriteIdioms(EiwaSource &src, AreaMap &areas, EiwaCounts &counts, std::string &error) {
     std::stable_sort(src.idioms.begin(), src.idioms.end(),
                      [](const EiwaIdiom &a, const EiwaIdiom &b) { return EnglishBefore(a.text, b.text); });
     Bytes ekan;
@@ -184,7 +191,7 @@ bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
         }
         ++counts.iIdioms;
     }
-    areas[AREA_EKAN] = ekan;
+    areas[AREA_EKAN] = std::move(ekan);
     std::stable_sort(words.begin(), words.end(),
                      [](const auto &a, const auto &b) { return EnglishBefore(a.first, b.first); });
     Bytes ee3;
@@ -203,17 +210,46 @@ bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
     if (!Fits24(ee3.size(), error))
         return false;
     counts.iIdiomWords = words.size();
-    areas[AREA_EE3] = ee3;
+    areas[AREA_EE3] = std::move(ee3);
     return PutIndex(wordIndex, AREA_EE1, AREA_EE2, areas, error);
 }
 
-bool CompileEiwa(std::string_view text, const std::string &dir, EiwaSource &src,
-                 EiwaCounts &counts, std::string &error) {
-    src = ParseEiwaSource(text);
+} // namespace
+
+bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
+                    std::string &error) {
+    std::vector<uint32_t> entryOffset;
+    return WriteEntries(src, areas, entryOffset, counts, error) &&
+           WriteReverse(src, entryOffset, areas, error) &&
+           WriteDerived(src, entryOffset, areas, counts, error) &&
+           WriteIdioms(src, areas, counts, error);
+}
+
+namespace {
+
+bool WriteEiwa(EiwaSource &src, const std::string &dir, EiwaCounts &counts, std::string &error) {
     AreaMap areas;
     if (!BuildEiwaAreas(src, areas, counts, error))
         return false;
     return WriteDicFile(dir, DIC_KEMDIC05, areas, kCurrentStamp, error);
+}
+
+} // namespace
+
+bool CompileEiwa(std::string_view text, const std::string &dir, EiwaSource &src,
+                 EiwaCounts &counts, std::string &error) {
+    src = ParseEiwaSource(text);
+    return WriteEiwa(src, dir, counts, error);
+}
+
+bool CompileEiwaFile(const std::string &path, const std::string &dir, EiwaSource &src,
+                     EiwaCounts &counts, std::string &error) {
+    src = EiwaSource{};
+    if (!ForEachFileLine(path, [&src](std::string_view line) { ParseEiwaLine(line, src); })) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return WriteEiwa(src, dir, counts, error);
 }
 
 void PrintEiwaReport(const EiwaSource &src, const EiwaCounts &counts, std::FILE *to) {

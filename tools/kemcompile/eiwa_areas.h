@@ -27,6 +27,10 @@ bool BuildEiwaAreas(EiwaSource &src, AreaMap &areas, EiwaCounts &counts,
 bool CompileEiwa(std::string_view text, const std::string &dir, EiwaSource &src,
                  EiwaCounts &counts, std::string &error);
 
+// The same from a source file read line by line.
+bool CompileEiwaFile(const std::string &path, const std::string &dir, EiwaSource &src,
+                     EiwaCounts &counts, std::string &error);
+
 void PrintEiwaReport(const EiwaSource &src, const EiwaCounts &counts, std::FILE *to);
 
 } // namespace kemc

@@ -5,6 +5,7 @@
 #include "kemwsub.h"
 #include "meaning_text.h"
 #include "sjis_text.h"
+#include "source_lines.h"
 
 namespace kemc {
 
@@ -13,18 +14,6 @@ namespace {
 constexpr size_t kMaxHead = 46;
 constexpr size_t kMaxBody = 972;
 constexpr size_t kMaxIdiomRecord = 255;
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t at = 0;
-    for (;;) {
-        size_t t = line.find('\t', at);
-        out.push_back(line.substr(at, t == std::string_view::npos ? std::string_view::npos : t - at));
-        if (t == std::string_view::npos)
-            return out;
-        at = t + 1;
-    }
-}
 
 void Hex(std::string &out, unsigned code) {
     static const char *digits = "0123456789ABCDEF";
@@ -56,7 +45,7 @@ const char *EiwaRejectName(EiwaReject why) {
 
 bool EnglishToCode(std::string_view text, std::string &out) {
     out.clear();
-    std::u32string cps;
+    thread_local std::u32string cps;  // kept: one allocation for all texts
     if (!DecodeUtf8(text, cps))
         return false;
     for (char32_t c : cps) {
@@ -177,47 +166,45 @@ EiwaReject ParseIdiom(const std::vector<std::string_view> &f, EiwaIdiom &idiom) 
 
 } // namespace
 
+void ParseEiwaLine(std::string_view line, EiwaSource &src) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (line.empty() || line[0] == '#')
+        return;
+    ++src.iLines;
+    auto f = SplitAt(line, '\t');
+    EiwaReject why = EiwaReject::BadLine;
+    if (f[0] == "E") {
+        EiwaEntry e;
+        why = ParseEntry(f, e);
+        if (why == EiwaReject::None)
+            src.entries.push_back(std::move(e));
+    } else if (f[0] == "D") {
+        EiwaDerived d;
+        if (f.size() != 3)
+            why = EiwaReject::BadLine;
+        else if (!EnglishToCode(f[1], d.form) || !HasLetter(d.form) ||
+                 !EnglishToCode(f[2], d.base))
+            why = EiwaReject::BadHeadword;
+        else if (d.form.size() > kMaxHead)
+            why = EiwaReject::HeadTooLong;
+        else {
+            why = EiwaReject::None;
+            src.derived.push_back(std::move(d));
+        }
+    } else if (f[0] == "I") {
+        EiwaIdiom idiom;
+        why = ParseIdiom(f, idiom);
+        if (why == EiwaReject::None)
+            src.idioms.push_back(std::move(idiom));
+    }
+    if (why != EiwaReject::None)
+        ++src.rejected[static_cast<size_t>(why)];
+}
+
 EiwaSource ParseEiwaSource(std::string_view text) {
     EiwaSource src;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t nl = text.find('\n', at);
-        std::string_view line = text.substr(at, nl == std::string_view::npos ? std::string_view::npos : nl - at);
-        at = nl == std::string_view::npos ? text.size() : nl + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line[0] == '#')
-            continue;
-        ++src.iLines;
-        auto f = SplitTabs(line);
-        EiwaReject why = EiwaReject::BadLine;
-        if (f[0] == "E") {
-            EiwaEntry e;
-            why = ParseEntry(f, e);
-            if (why == EiwaReject::None)
-                src.entries.push_back(std::move(e));
-        } else if (f[0] == "D") {
-            EiwaDerived d;
-            if (f.size() != 3)
-                why = EiwaReject::BadLine;
-            else if (!EnglishToCode(f[1], d.form) || !HasLetter(d.form) ||
-                     !EnglishToCode(f[2], d.base))
-                why = EiwaReject::BadHeadword;
-            else if (d.form.size() > kMaxHead)
-                why = EiwaReject::HeadTooLong;
-            else {
-                why = EiwaReject::None;
-                src.derived.push_back(std::move(d));
-            }
-        } else if (f[0] == "I") {
-            EiwaIdiom idiom;
-            why = ParseIdiom(f, idiom);
-            if (why == EiwaReject::None)
-                src.idioms.push_back(std::move(idiom));
-        }
-        if (why != EiwaReject::None)
-            ++src.rejected[static_cast<size_t>(why)];
-    }
+    ForEachLine(text, [&src](std::string_view line) { ParseEiwaLine(line, src); });
     return src;
 }
 

@@ -74,6 +74,8 @@ EiwaReject EncodeEiwaText(std::string_view src, Bytes &out);
 
 // Parses the whole text; lines that do not fit are counted and skipped.
 EiwaSource ParseEiwaSource(std::string_view text);
+// Parses one line (without its '\n') into src, the same way.
+void ParseEiwaLine(std::string_view line, EiwaSource &src);
 
 } // namespace kemc
 

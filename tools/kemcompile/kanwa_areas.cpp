@@ -161,42 +161,56 @@ bool EntryText(const KanwaKanji &k, Bytes &out) {
     return true;
 }
 
-} // namespace
-
-bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts,
-                     std::string &error) {
-    counts = {};
-    // The set may come with placeholder areas; every Kanwa area is rebuilt.
-    for (LONG a = AREA_KWO1; a <= AREA_KWKBI; ++a)
-        areas[a].clear();
-    // Later records of the same kanji or radical replace earlier ones.
+// The source with later records of the same kanji or radical replacing
+// earlier ones, and every component's readings.
+struct KanwaInput {
     std::map<uint16_t, const KanwaKanji *> kanji;
-    for (const KanwaKanji &k : src.kanji)
-        kanji[k.wJis] = &k;
     std::map<int, const KanwaRadical *> radicals;
-    for (const KanwaRadical &r : src.radicals)
-        radicals[r.iNo] = &r;
     std::map<uint16_t, std::vector<std::string>> compReadings;
+    int maxRadical = 0;  // the largest radical number of a radical or kanji
+};
+
+KanwaInput Collect(const KanwaSource &src) {
+    KanwaInput in;
+    for (const KanwaKanji &k : src.kanji)
+        in.kanji[k.wJis] = &k;
+    for (const KanwaRadical &r : src.radicals)
+        in.radicals[r.iNo] = &r;
     for (const KanwaComponent &c : src.components)
         for (const std::string &rd : c.readings)
-            compReadings[c.wJis].push_back(rd);
-    counts.iKanji = kanji.size();
-    counts.iRadicals = radicals.size();
+            in.compReadings[c.wJis].push_back(rd);
+    in.maxRadical = in.radicals.empty() ? 0 : in.radicals.rbegin()->first;
+    for (const auto &[jis, k] : in.kanji)
+        in.maxRadical = std::max(in.maxRadical, k->iRadical);
+    return in;
+}
 
-    // Readings (Kwo) and component readings (Kwp).
+// Kanji by each component they hold.
+std::map<uint16_t, std::set<uint16_t>> ByComponent(const KanwaInput &in) {
+    std::map<uint16_t, std::set<uint16_t>> by;
+    for (const auto &[jis, k] : in.kanji)
+        for (uint16_t c : k->components)
+            by[c].insert(jis);
+    return by;
+}
+
+// Readings (Kwo) and component readings (Kwp), each a reading area with its
+// two-level index.
+bool WriteReadingAreas(const KanwaInput &in, AreaMap &areas, KanwaCounts &counts,
+                       std::string &error) {
     Groups readings, compGroups;
-    std::map<uint16_t, std::set<uint16_t>> byComponent;
-    for (const auto &[jis, k] : kanji) {
+    for (const auto &[jis, k] : in.kanji) {
         for (const std::string &rd : k->readings)
             AddTo(readings, KanwaReadingKey(rd), jis);
         for (uint16_t c : k->components) {
-            byComponent[c].insert(jis);
-            for (const std::string &rd : compReadings[c])
+            auto it = in.compReadings.find(c);
+            if (it == in.compReadings.end())
+                continue;
+            for (const std::string &rd : it->second)
                 AddTo(compGroups, KanwaReadingKey(rd), jis);
         }
     }
     counts.iReadings = readings.size();
-    counts.iComponents = byComponent.size();
     for (const auto &[grp, areaSet] :
          {std::pair{&readings, std::array<LONG, 3>{AREA_KWO1, AREA_KWO2, AREA_KWO3}},
           std::pair{&compGroups, std::array<LONG, 3>{AREA_KWP1, AREA_KWP2, AREA_KWP3}}}) {
@@ -205,12 +219,15 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
         ReadingArea(*grp, 2, data, &idx);
         if (!Index(idx, areas[areaSet[0]], areas[areaSet[1]], error))
             return false;
-        areas[areaSet[2]] = data;
+        areas[areaSet[2]] = std::move(data);
     }
+    return true;
+}
 
-    // Total strokes.
+// Kanji by total strokes: Kws2 lists, Kws1 their offsets and counts.
+bool WriteStrokeAreas(const KanwaInput &in, AreaMap &areas, std::string &error) {
     std::vector<std::set<uint16_t>> byStrokes(kMaxKanwaStrokes);
-    for (const auto &[jis, k] : kanji)
+    for (const auto &[jis, k] : in.kanji)
         if (k->iStrokes >= 1 && k->iStrokes <= kMaxKanwaStrokes)
             byStrokes[static_cast<size_t>(k->iStrokes - 1)].insert(jis);
     std::vector<uint32_t> offs;
@@ -221,12 +238,15 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
         PutBE16(kws1, offs[s]);
         PutBE16(kws1, static_cast<uint32_t>(byStrokes[s].size()));
     }
+    return true;
+}
 
-    // Radicals by their stroke count and by their names.
+// Radicals by their stroke count (Kwbk1, Kwbk2).
+bool WriteRadicalStrokeAreas(const KanwaInput &in, AreaMap &areas, std::string &error) {
     Bytes &kwbk1 = areas[AREA_KWBK1], &kwbk2 = areas[AREA_KWBK2];
     for (int s = 1; s <= 17; ++s) {
         std::vector<const KanwaRadical *> rs;
-        for (const auto &[no, r] : radicals)
+        for (const auto &[no, r] : in.radicals)
             if (r->iStrokes == s)
                 rs.push_back(r);
         const size_t n = std::min<size_t>(rs.size(), 255);
@@ -241,8 +261,13 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
         error = "radical stroke lists outgrow their 16-bit offsets";
         return false;
     }
+    return true;
+}
+
+// Radicals by their names (Kwby2) and its first level by initial (Kwby1).
+bool WriteRadicalNameAreas(const KanwaInput &in, AreaMap &areas, std::string &error) {
     Groups names;
-    for (const auto &[no, r] : radicals)
+    for (const auto &[no, r] : in.radicals)
         for (const std::string &n : r->names)
             AddTo(names, n, static_cast<uint32_t>(no) << 16 | r->wJis);
     Bytes &kwby2 = areas[AREA_KWBY2];
@@ -251,35 +276,36 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
         error = "radical names outgrow their 16-bit offsets";
         return false;
     }
-    // First level: initial i points at the first name with that initial or,
-    // when there is none, where it would be.
+    // Initial i points at the first name with that initial or, when there
+    // is none, where it would be.
     Bytes &kwby1 = areas[AREA_KWBY1];
-    {
-        std::vector<std::pair<unsigned, uint32_t>> starts; // initial, offset
-        uint32_t off = 0;
-        for (const auto &[seq, grp] : names) {
-            starts.push_back({KeyInitial(grp.key, IndexInitials::Kana), off});
-            off += static_cast<uint32_t>(1 + grp.key.size() + 2 + 4 * std::min<size_t>(grp.items.size(), 0xFFFF));
-        }
-        for (unsigned i = 0; i <= 0x33; ++i) {
-            uint32_t at = off; // the end marker
-            for (const auto &[ini, o] : starts)
-                if (ini >= i) {
-                    at = o;
-                    break;
-                }
-            PutBE16(kwby1, at);
-        }
+    std::vector<std::pair<unsigned, uint32_t>> starts; // initial, offset
+    uint32_t off = 0;
+    for (const auto &[seq, grp] : names) {
+        starts.push_back({KeyInitial(grp.key, IndexInitials::Kana), off});
+        off += static_cast<uint32_t>(1 + grp.key.size() + 2 + 4 * std::min<size_t>(grp.items.size(), 0xFFFF));
     }
+    for (unsigned i = 0; i <= 0x33; ++i) {
+        uint32_t at = off; // the end marker
+        for (const auto &[ini, o] : starts)
+            if (ini >= i) {
+                at = o;
+                break;
+            }
+        PutBE16(kwby1, at);
+    }
+    return true;
+}
 
-    // Kanji by radical number, radical records and their ten-step index.
-    int maxRadical = radicals.empty() ? 0 : radicals.rbegin()->first;
-    for (const auto &[jis, k] : kanji)
-        maxRadical = std::max(maxRadical, k->iRadical);
-    std::vector<std::set<uint16_t>> byRadical(static_cast<size_t>(maxRadical));
-    for (const auto &[jis, k] : kanji)
+// Kanji by radical number (Kwb1, Kwb2), the radical records (Kwbd) with the
+// palette's reference characters after them, and their ten-step index
+// (Kwbdi).
+bool WriteRadicalAreas(const KanwaSource &src, const KanwaInput &in, AreaMap &areas,
+                       KanwaCounts &counts, std::string &error) {
+    std::vector<std::set<uint16_t>> byRadical(static_cast<size_t>(in.maxRadical));
+    for (const auto &[jis, k] : in.kanji)
         byRadical[static_cast<size_t>(k->iRadical - 1)].insert(jis);
-    offs.clear();
+    std::vector<uint32_t> offs;
     if (!Lists(byRadical, areas[AREA_KWB2], offs, error, "radical"))
         return false;
     Bytes &kwb1 = areas[AREA_KWB1];
@@ -289,7 +315,7 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
     }
     Bytes &kwbd = areas[AREA_KWBD], &kwbdi = areas[AREA_KWBDI];
     std::vector<std::pair<int, uint32_t>> recAt;
-    for (const auto &[no, r] : radicals) {
+    for (const auto &[no, r] : in.radicals) {
         recAt.push_back({no, static_cast<uint32_t>(kwbd.size())});
         PutBE16(kwbd, static_cast<uint32_t>(no));
         PutBE16(kwbd, r->wJis);
@@ -302,43 +328,45 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
     // carry numbers past every radical and kanji radical number and no name,
     // so no entry and no radical search ever meets them; the palette has
     // room for 300 glyphs, radicals first.
-    {
-        std::set<uint16_t> shown;
-        for (const auto &[no, r] : radicals)
-            shown.insert(r->wJis);
-        int no = maxRadical;
-        for (uint16_t j : src.references) {
-            if (!shown.insert(j).second)
-                continue;
-            if (radicals.size() + counts.iReferences >= kMaxKanwaPalette || no >= kMaxKanwaRadical) {
-                ++counts.iCutReferences;
-                continue;
-            }
-            ++counts.iReferences;
-            PutBE16(kwbd, static_cast<uint32_t>(++no));
-            PutBE16(kwbd, j);
-            kwbd.push_back(0);
+    std::set<uint16_t> shown;
+    for (const auto &[no, r] : in.radicals)
+        shown.insert(r->wJis);
+    int no = in.maxRadical;
+    for (uint16_t j : src.references) {
+        if (!shown.insert(j).second)
+            continue;
+        if (in.radicals.size() + counts.iReferences >= kMaxKanwaPalette || no >= kMaxKanwaRadical) {
+            ++counts.iCutReferences;
+            continue;
         }
+        ++counts.iReferences;
+        PutBE16(kwbd, static_cast<uint32_t>(++no));
+        PutBE16(kwbd, j);
+        kwbd.push_back(0);
     }
     kwbd.push_back(0xFF);
     if (kwbd.size() > 0xFFFF) {
         error = "radical records outgrow their 16-bit offsets";
         return false;
     }
-    for (int k = 0; 10 * k + 1 <= std::max(maxRadical, 1); ++k) {
+    for (int k = 0; 10 * k + 1 <= std::max(in.maxRadical, 1); ++k) {
         uint32_t at = endAt;
-        for (const auto &[no, o] : recAt)
-            if (no >= 10 * k + 1) {
+        for (const auto &[rno, o] : recAt)
+            if (rno >= 10 * k + 1) {
                 at = o;
                 break;
             }
         PutBE16(kwbdi, at);
     }
+    return true;
+}
 
-    // Kanji records and their code table.
+// Kanji records (Kw) and their code table (Kwj).
+bool WriteKanjiRecords(const KanwaInput &in, AreaMap &areas, KanwaCounts &counts,
+                       std::string &error) {
     Bytes &kwj = areas[AREA_KWJ], &kw = areas[AREA_KW];
     kwj.assign(3 * 69 * 94, 0xFF);
-    for (const auto &[jis, k] : kanji) {
+    for (const auto &[jis, k] : in.kanji) {
         Bytes text;
         if (!EntryText(*k, text))
             ++counts.iCutTexts;
@@ -363,9 +391,13 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
         error = "kanji records outgrow their 24-bit offsets";
         return false;
     }
+    return true;
+}
 
-    // The component file: kanji by component, and the radical of every kanji
-    // and radical glyph.
+// The component file: kanji by component (Kwkp1, Kwkp2), and the radical of
+// every kanji and radical glyph (Kwkbi).
+bool WriteComponentAreas(const KanwaInput &in, const std::map<uint16_t, std::set<uint16_t>> &byComponent,
+                         AreaMap &areas, std::string &error) {
     Bytes &kp1 = areas[AREA_KWKP1], &kp2 = areas[AREA_KWKP2], &kbi = areas[AREA_KWKBI];
     kp1.assign(5 * 71 * 94, 0xFF);
     for (const auto &[comp, list] : byComponent) {
@@ -387,9 +419,9 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
         return false;
     }
     std::map<uint16_t, int> radicalOf;
-    for (const auto &[no, r] : radicals)
+    for (const auto &[no, r] : in.radicals)
         radicalOf[r->wJis] = no;
-    for (const auto &[jis, k] : kanji)
+    for (const auto &[jis, k] : in.kanji)
         radicalOf[jis] = k->iRadical;
     for (const auto &[jis, no] : radicalOf) {
         PutBE16(kbi, jis);
@@ -397,6 +429,26 @@ bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts
     }
     kbi.insert(kbi.end(), {0xFF, 0xFF, 0xFF, 0xFF});
     return true;
+}
+
+} // namespace
+
+bool BuildKanwaAreas(const KanwaSource &src, AreaMap &areas, KanwaCounts &counts,
+                     std::string &error) {
+    counts = {};
+    // The set may come with placeholder areas; every Kanwa area is rebuilt.
+    for (LONG a = AREA_KWO1; a <= AREA_KWKBI; ++a)
+        areas[a].clear();
+    const KanwaInput in = Collect(src);
+    const std::map<uint16_t, std::set<uint16_t>> byComponent = ByComponent(in);
+    counts.iKanji = in.kanji.size();
+    counts.iRadicals = in.radicals.size();
+    counts.iComponents = byComponent.size();
+    return WriteReadingAreas(in, areas, counts, error) && WriteStrokeAreas(in, areas, error) &&
+           WriteRadicalStrokeAreas(in, areas, error) && WriteRadicalNameAreas(in, areas, error) &&
+           WriteRadicalAreas(src, in, areas, counts, error) &&
+           WriteKanjiRecords(in, areas, counts, error) &&
+           WriteComponentAreas(in, byComponent, areas, error);
 }
 
 } // namespace kemc

@@ -39,76 +39,84 @@ int Fail(const std::string &message) {
     return 1;
 }
 
+// Each command compiles its source into its target and prints its report;
+// false with a message.
+bool EmptySet(const std::string &dir, const std::string &, std::string &error) {
+    mkdir(dir.c_str(), 0755);
+    return kemc::WriteDicSet(dir, kemc::EmptyDicSet(), kemc::kCurrentStamp, error);
+}
+
+bool KokuWa(const std::string &source, const std::string &dir, std::string &error) {
+    kemc::DicSet set;
+    kemc::KokuWaReport report;
+    if (!kemc::CompileKokuWaFile(source, set, report, error))
+        return false;
+    mkdir(dir.c_str(), 0755);
+    if (!kemc::WriteDicSet(dir, set, kemc::kCurrentStamp, error))
+        return false;
+    kemc::PrintKokuWaReport(report, stdout);
+    return true;
+}
+
+bool Kanwa(const std::string &source, const std::string &dir, std::string &error) {
+    std::string text;
+    if (!kemc::ReadWholeFile(source, text)) {
+        error = "cannot read " + source;
+        return false;
+    }
+    mkdir(dir.c_str(), 0755);
+    kemc::DicSet set;
+    kemc::KanwaReport report;
+    if (!kemc::CompileKanwa(text, set, report, error) || !kemc::WriteKanwaFiles(dir, set, error))
+        return false;
+    kemc::PrintKanwaReport(report, stdout);
+    return true;
+}
+
+bool Option(const std::string &source, const std::string &file, std::string &error) {
+    kemc::OptReport report;
+    if (!kemc::CompileOptionFile(source, file, report, error))
+        return false;
+    kemc::PrintOptReport(report, stdout);
+    return true;
+}
+
+bool Eiwa(const std::string &source, const std::string &dir, std::string &error) {
+    kemc::EiwaSource src;
+    kemc::EiwaCounts counts;
+    if (!kemc::CompileEiwaFile(source, dir, src, counts, error))
+        return false;
+    kemc::PrintEiwaReport(src, counts, stdout);
+    return true;
+}
+
+struct Command {
+    const char *lpszName;
+    int iArgs;  // after the command name
+    bool (*run)(const std::string &, const std::string &, std::string &);
+    const char *lpszWrote;  // printed before the target once it is written
+};
+
+constexpr Command kCommands[] = {
+    {"empty-set", 1, EmptySet, "wrote an empty dictionary set to "},
+    {"kokuwa", 2, KokuWa, "wrote the dictionary set to "},
+    {"kanwa", 2, Kanwa, "wrote the kanji dictionary to "},
+    {"opt", 2, Option, "wrote "},
+    {"eiwa", 2, Eiwa, "wrote kemdic05 to "},
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc < 2)
         return Usage();
-    std::string cmd = argv[1];
-    if (cmd == "empty-set" && argc == 3) {
-        std::string dir = argv[2];
-        mkdir(dir.c_str(), 0755);
+    for (const Command &c : kCommands) {
+        if (std::strcmp(argv[1], c.lpszName) != 0 || argc != c.iArgs + 2)
+            continue;
         std::string error;
-        if (!kemc::WriteDicSet(dir, kemc::EmptyDicSet(), kemc::kCurrentStamp, error))
+        if (!c.run(argv[2], c.iArgs == 2 ? argv[3] : "", error))
             return Fail(error);
-        std::printf("wrote an empty dictionary set to %s\n", dir.c_str());
-        return 0;
-    }
-    if (cmd == "kokuwa" && argc == 4) {
-        std::string text;
-        if (!kemc::ReadWholeFile(argv[2], text))
-            return Fail(std::string("cannot read ") + argv[2]);
-        const std::string dir = argv[3];
-        mkdir(dir.c_str(), 0755);
-        kemc::DicSet set;
-        kemc::KokuWaReport report;
-        std::string error;
-        if (!kemc::CompileKokuWa(text, set, report, error) ||
-            !kemc::WriteDicSet(dir, set, kemc::kCurrentStamp, error))
-            return Fail(error);
-        kemc::PrintKokuWaReport(report, stdout);
-        std::printf("wrote the dictionary set to %s\n", dir.c_str());
-        return 0;
-    }
-    if (cmd == "kanwa" && argc == 4) {
-        std::string text;
-        if (!kemc::ReadWholeFile(argv[2], text))
-            return Fail(std::string("cannot read ") + argv[2]);
-        const std::string dir = argv[3];
-        mkdir(dir.c_str(), 0755);
-        kemc::DicSet set;
-        kemc::KanwaReport report;
-        std::string error;
-        if (!kemc::CompileKanwa(text, set, report, error) ||
-            !kemc::WriteKanwaFiles(dir, set, error))
-            return Fail(error);
-        kemc::PrintKanwaReport(report, stdout);
-        std::printf("wrote the kanji dictionary to %s\n", dir.c_str());
-        return 0;
-    }
-    if (cmd == "opt" && argc == 4) {
-        std::string text;
-        if (!kemc::ReadWholeFile(argv[2], text))
-            return Fail(std::string("cannot read ") + argv[2]);
-        kemc::OptReport report;
-        std::string error;
-        if (!kemc::CompileOption(text, argv[3], report, error))
-            return Fail(error);
-        kemc::PrintOptReport(report, stdout);
-        std::printf("wrote %s\n", argv[3]);
-        return 0;
-    }
-    if (cmd == "eiwa" && argc == 4) {
-        std::string text;
-        if (!kemc::ReadWholeFile(argv[2], text))
-            return Fail(std::string("cannot read ") + argv[2]);
-        kemc::EiwaSource src;
-        kemc::EiwaCounts counts;
-        std::string error;
-        if (!kemc::CompileEiwa(text, argv[3], src, counts, error))
-            return Fail(error);
-        kemc::PrintEiwaReport(src, counts, stdout);
-        std::printf("wrote kemdic05 to %s\n", argv[3]);
+        std::printf("%s%s\n", c.lpszWrote, argv[argc - 1]);
         return 0;
     }
     return Usage();

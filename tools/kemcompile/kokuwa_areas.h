@@ -4,6 +4,7 @@
 #ifndef KEM_TOOLS_KOKUWA_AREAS_H
 #define KEM_TOOLS_KOKUWA_AREAS_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,23 @@ struct KokuWaCounts {
 bool BuildKokuWaAreas(const std::vector<SourceEntry> &entries, KokuWaAreas &out,
                       KokuWaCounts &counts, std::string &error);
 
-// Puts the areas into set under their area numbers.
+// The same for headwords handed in one at a time in source order, so that a
+// source need not be held whole: each headword's meanings go to their areas
+// at once and only what the other areas need is kept.
+struct KokuWaIntake;
+struct KokuWaIntakeDeleter {
+    void operator()(KokuWaIntake *p) const;
+};
+using KokuWaIntakePtr = std::unique_ptr<KokuWaIntake, KokuWaIntakeDeleter>;
+KokuWaIntakePtr StartKokuWaAreas();
+void AddKokuWaHeadword(KokuWaIntake &in, SourceEntry &&e);
+bool FinishKokuWaAreas(KokuWaIntake &in, KokuWaAreas &out, KokuWaCounts &counts,
+                       std::string &error);
+
+// Puts the areas into set under their area numbers (moved when they are
+// no longer needed).
 void AddKokuWaAreas(const KokuWaAreas &areas, DicSet &set);
+void AddKokuWaAreas(KokuWaAreas &&areas, DicSet &set);
 
 } // namespace kemc
 

@@ -1,62 +1,82 @@
 #include "kokuwa_compiler.h"
 
-#include <fstream>
-#include <sstream>
+#include <functional>
 
 namespace kemc {
 
-std::vector<SourceEntry> ParseSource(std::string_view text, KokuWaReport &report) {
-    std::vector<SourceEntry> entries;
-    size_t iLine = 0;
-    size_t start = 0;
-    // Editors on some systems start UTF-8 files with a byte order mark.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        start = 3;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++iLine;
+namespace {
+
+// Parses the lines of a source one by one, handing each entry on.
+class SourceParser {
+public:
+    SourceParser(std::function<void(SourceEntry &&)> take, KokuWaReport &report)
+        : take_(std::move(take)), report_(report) {}
+    void operator()(std::string_view line) {
+        // Editors on some systems start UTF-8 files with a byte order mark.
+        if (iLine_ == 0 && line.substr(0, 3) == "\xEF\xBB\xBF")
+            line.remove_prefix(3);
+        ++iLine_;
         if (IsIgnoredLine(line))
-            continue;
-        ++report.iLines;
+            return;
+        ++report_.iLines;
         SourceEntry e;
         const Reject why = ParseSourceLine(line, e);
         if (why != Reject::None) {
-            ++report.rejected[static_cast<size_t>(why)];
-            continue;
+            ++report_.rejected[static_cast<size_t>(why)];
+            return;
         }
-        e.iLine = iLine;
-        report.iDroppedDerived += e.iDroppedDerived;
-        report.iRepeatForms += e.iRepeatForms;
-        entries.push_back(std::move(e));
+        e.iLine = iLine_;
+        report_.iDroppedDerived += e.iDroppedDerived;
+        report_.iRepeatForms += e.iRepeatForms;
+        take_(std::move(e));
     }
+
+private:
+    std::function<void(SourceEntry &&)> take_;
+    KokuWaReport &report_;
+    size_t iLine_ = 0;
+};
+
+// A parser that hands each entry straight to the areas being built.
+SourceParser IntoAreas(KokuWaIntake &in, KokuWaReport &report) {
+    return SourceParser([&in](SourceEntry &&e) { AddKokuWaHeadword(in, std::move(e)); }, report);
+}
+
+bool BuildSet(KokuWaIntake &in, DicSet &set, KokuWaReport &report, std::string &error) {
+    KokuWaAreas areas;
+    if (!FinishKokuWaAreas(in, areas, report.counts, error))
+        return false;
+    report.rejected[static_cast<size_t>(Reject::AreaFull)] += report.counts.iAreaFull;
+    set = EmptyDicSet();
+    AddKokuWaAreas(std::move(areas), set);
+    return true;
+}
+
+} // namespace
+
+std::vector<SourceEntry> ParseSource(std::string_view text, KokuWaReport &report) {
+    std::vector<SourceEntry> entries;
+    ForEachLine(text, SourceParser([&](SourceEntry &&e) { entries.push_back(std::move(e)); }, report));
     return entries;
 }
 
 bool CompileKokuWa(std::string_view text, DicSet &set, KokuWaReport &report,
                    std::string &error) {
     report = KokuWaReport{};
-    const std::vector<SourceEntry> entries = ParseSource(text, report);
-    KokuWaAreas areas;
-    if (!BuildKokuWaAreas(entries, areas, report.counts, error))
-        return false;
-    report.rejected[static_cast<size_t>(Reject::AreaFull)] += report.counts.iAreaFull;
-    set = EmptyDicSet();
-    AddKokuWaAreas(areas, set);
-    return true;
+    const KokuWaIntakePtr in = StartKokuWaAreas();
+    ForEachLine(text, IntoAreas(*in, report));
+    return BuildSet(*in, set, report, error);
 }
 
-bool ReadWholeFile(const std::string &path, std::string &out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+bool CompileKokuWaFile(const std::string &path, DicSet &set, KokuWaReport &report,
+                       std::string &error) {
+    report = KokuWaReport{};
+    const KokuWaIntakePtr in = StartKokuWaAreas();
+    if (!ForEachFileLine(path, IntoAreas(*in, report))) {
+        error = "cannot read " + path;
         return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return !in.bad();
+    }
+    return BuildSet(*in, set, report, error);
 }
 
 void PrintKokuWaReport(const KokuWaReport &r, std::FILE *to) {

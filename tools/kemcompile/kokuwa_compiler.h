@@ -12,6 +12,7 @@
 #include "kokuwa_areas.h"
 #include "reject_reason.h"
 #include "source_format.h"
+#include "source_lines.h"
 
 namespace kemc {
 
@@ -31,8 +32,10 @@ std::vector<SourceEntry> ParseSource(std::string_view text, KokuWaReport &report
 bool CompileKokuWa(std::string_view text, DicSet &set, KokuWaReport &report,
                    std::string &error);
 
-// Reads a whole file; false when it cannot be read.
-bool ReadWholeFile(const std::string &path, std::string &out);
+// The same from a source file, read line by line; false with a message
+// when the file cannot be read or an index cannot be built.
+bool CompileKokuWaFile(const std::string &path, DicSet &set, KokuWaReport &report,
+                       std::string &error);
 
 // Prints the report as "name: count" lines.
 void PrintKokuWaReport(const KokuWaReport &report, std::FILE *to);

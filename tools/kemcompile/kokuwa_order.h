@@ -14,14 +14,20 @@ namespace kemc {
 // hiragana and katakana equal.
 bool ReadingBefore(const std::string &a, const std::string &b);
 
+// A byte string whose unsigned byte order is the ReadingBefore order, so a
+// sort compares each reading's keys once built instead of building them on
+// every comparison: the sound of every code, a 0, then the voicing of every
+// code, then its size.
+std::string ReadingSortKey(const std::string &reading);
+
 // Key of a reading for the reverse list: the sort keys of its kana, last
 // first, with the script bits cleared — what CmpStrK compares code by code.
 // Codes without a kana sound (the long vowel, symbols) are left out, as
 // CmpStrK skips them.
-std::vector<uint16_t> ReverseReadingKey(const std::string &reading);
+std::u16string ReverseReadingKey(const std::string &reading);
 
 // Lexicographic on those keys, a shorter key before its extensions.
-bool ReverseKeyBefore(const std::vector<uint16_t> &a, const std::vector<uint16_t> &b);
+bool ReverseKeyBefore(const std::u16string &a, const std::u16string &b);
 
 // Notations by unsigned bytes, a prefix first (the CmpStrBin order).
 bool BytesBefore(const std::string &a, const std::string &b);

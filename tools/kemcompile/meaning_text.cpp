@@ -61,7 +61,7 @@ int HexDigit(char32_t c) {
 
 Reject EncodeMeaning(std::string_view src, Bytes &out) {
     out.clear();
-    std::u32string cps;
+    thread_local std::u32string cps;  // kept: one allocation for all texts
     if (!DecodeUtf8(src, cps))
         return Reject::BadLine;
     const auto &oneByte = OneByteCodes();

@@ -4,6 +4,7 @@
 
 #include "kemwsub.h"
 #include "sjis_text.h"
+#include "source_lines.h"
 #include "t6option.h"
 
 namespace kemc {
@@ -11,20 +12,6 @@ namespace kemc {
 namespace {
 
 constexpr uint16_t kLineMark = 0x8162;  // ｜
-
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(s.substr(start));
-            return parts;
-        }
-        parts.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 uint16_t PairAt(const std::string &s, size_t i) {
     return static_cast<uint16_t>(static_cast<uint8_t>(s[i]) << 8 | static_cast<uint8_t>(s[i + 1]));
@@ -55,7 +42,7 @@ const char *OptRejectName(OptReject why) {
 
 bool OptToFullWidth(std::string_view text, std::string &out) {
     out.clear();
-    std::u32string cps;
+    thread_local std::u32string cps;  // kept: one allocation for all texts
     if (!DecodeUtf8(text, cps))
         return false;
     std::string sjis;
@@ -78,7 +65,7 @@ bool OptToFullWidth(std::string_view text, std::string &out) {
 
 bool EncodeOptMeaning(std::string_view text, Bytes &out) {
     out.clear();
-    std::u32string cps;
+    thread_local std::u32string cps;  // kept: one allocation for all texts
     if (!DecodeUtf8(text, cps))
         return false;
     for (char32_t c : cps) {
@@ -127,7 +114,7 @@ OptReject ParseOptLine(std::string_view line, OptEntry &out) {
     out = OptEntry{};
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    const std::vector<std::string_view> f = Split(line, '\t');
+    const std::vector<std::string_view> f = SplitAt(line, '\t');
     if (f.size() != 3)
         return OptReject::BadLine;
 
@@ -143,7 +130,7 @@ OptReject ParseOptLine(std::string_view line, OptEntry &out) {
         return OptReject::BadHeadword;
 
     if (!f[1].empty()) {
-        for (std::string_view part : Split(f[1], ';')) {
+        for (std::string_view part : SplitAt(f[1], ';')) {
             std::string n;
             if (!OptToFullWidth(part, n))
                 return OptReject::NotShiftJis;

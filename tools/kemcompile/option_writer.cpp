@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 
+#include "byte_order.h"
 #include "kemmask.h"
 #include "kemwsub.h"
 #include "opt_layout.h"
@@ -82,11 +84,12 @@ struct Rec {
 
 // Writes a headword area in search order with its two-level index. Returns
 // the record offset of every entry.
-bool WriteHeadwords(std::vector<Rec> recs, Bytes &idx1, Bytes &idx2, Bytes &area,
+bool WriteHeadwords(std::vector<Rec> &&recs, Bytes &idx1, Bytes &idx2, Bytes &area,
                     std::vector<uint32_t> &offsetOf, std::string &error) {
-    std::stable_sort(recs.begin(), recs.end(), [](const Rec &a, const Rec &b) {
-        return a.form != b.form ? a.form < b.form : a.stored < b.stored;
-    });
+    const std::vector<uint32_t> order = StableOrderByBytes(
+        recs.size(), [&recs](uint32_t i) -> const std::string & { return recs[i].form; },
+        [&recs](uint32_t x, uint32_t y) { return recs[x].stored < recs[y].stored; });
+    Permute(recs, order);
     idx1.assign(kJ1Cells * 3, 0xFF);
     std::vector<uint32_t> at(recs.size());
     uint32_t off = 0;
@@ -148,59 +151,19 @@ void PutLE32Masked(Bytes &out, size_t at, uint32_t v) {
             static_cast<uint8_t>(((v >> (8 * i)) & 0xFF) ^ KEM_DATA_MASK);
 }
 
-} // namespace
+// Notation records in notation order (the part before ・ decides) with
+// their first-character table, and the reversed table of them.
+struct Note {
+    std::string full;
+    uint32_t keyLen;  // the compared part: up to the first ・
+    uint32_t jm;      // the entry's index until its record offset is known
+    std::string_view key() const { return std::string_view(full).substr(0, keyLen); }
+};
 
-bool BuildOptAreas(const std::vector<OptEntry> &entries, OptAreas &a, std::string &error) {
-    a = OptAreas{};
-    a.iRecords = entries.size();
-    if (entries.empty()) {
-        error = "no entries";
-        return false;
-    }
-    // No glyphs are supplied: the area holds a glyph count of 0.
-    a.gaiji = {0, 0};
-
-    // Meanings in source order.
-    std::vector<Rec> fwd, rev;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const OptEntry &e = entries[i];
-        if (a.imi.size() > kMaxOffset) {
-            error = "meanings pass the 3-byte offsets (16 MB)";
-            return false;
-        }
-        const uint32_t imi = static_cast<uint32_t>(a.imi.size());
-        PutBE16(a.imi, static_cast<uint32_t>(e.meaning.size()));
-        a.imi.insert(a.imi.end(), e.meaning.begin(), e.meaning.end());
-        fwd.push_back({e.headword, SearchForm(e.headword, 1), imi, i});
-        const std::string stored = ReverseStored(e.headword);
-        rev.push_back({stored, SearchForm(stored, 0), imi, i});
-    }
-    std::vector<uint32_t> jmAt(entries.size()), gmAt(entries.size());
-    if (!WriteHeadwords(fwd, a.j1, a.j2, a.jm, jmAt, error) ||
-        !WriteHeadwords(rev, a.g1, a.g2, a.gm, gmAt, error))
-        return false;
-
-    // Notations: records in notation order (the part before ・ decides),
-    // and a table of them in reversed order.
-    struct Note {
-        std::string full, key;
-        uint32_t jm;
-    };
-    std::vector<Note> notes;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        for (const std::string &n : entries[i].notations) {
-            size_t cut = 0;
-            while (cut + 1 < n.size() && PairAt(n, cut) != 0x8145)
-                cut += 2;
-            notes.push_back({n, n.substr(0, cut), jmAt[i]});
-        }
-    }
-    a.bNotation = !notes.empty();
-    if (!a.bNotation)
-        return true;
-    std::stable_sort(notes.begin(), notes.end(), [](const Note &x, const Note &y) {
-        return x.key != y.key ? x.key < y.key : x.full < y.full;
-    });
+bool WriteNotations(std::vector<Note> &notes, OptAreas &a, std::string &error) {
+    Permute(notes, StableOrderByBytes(
+                       notes.size(), [&notes](uint32_t i) { return notes[i].key(); },
+                       [&notes](uint32_t x, uint32_t y) { return notes[x].full < notes[y].full; }));
     a.hj1.assign(kHJ1Cells * 3, 0xFF);
     a.hg1.assign(kHJ1Cells * 3, 0xFF);
     std::vector<uint32_t> noteAt(notes.size());
@@ -211,8 +174,8 @@ bool BuildOptAreas(const std::vector<OptEntry> &entries, OptAreas &a, std::strin
             error = "notation records pass the 3-byte offsets";
             return false;
         }
-        const size_t cell = HJ1Cell(PairAt(n.key, 0));
-        if (i == 0 || HJ1Cell(PairAt(notes[i - 1].key, 0)) != cell)
+        const size_t cell = HJ1Cell(PairAt(n.full, 0));
+        if (i == 0 || HJ1Cell(PairAt(notes[i - 1].full, 0)) != cell)
             PutAt(a.hj1, cell * 3, noteAt[i]);
         const auto size = static_cast<uint8_t>(5 + n.full.size());
         a.hjd.push_back(size);
@@ -222,14 +185,11 @@ bool BuildOptAreas(const std::vector<OptEntry> &entries, OptAreas &a, std::strin
     }
     a.hjd.push_back(0xFF);
 
-    std::vector<size_t> order(notes.size());
     std::vector<std::string> revKey(notes.size());
-    for (size_t i = 0; i < notes.size(); ++i) {
-        order[i] = i;
-        revKey[i] = Reversed(notes[i].key);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t x, size_t y) { return revKey[x] < revKey[y]; });
+    for (size_t i = 0; i < notes.size(); ++i)
+        revKey[i] = Reversed(std::string(notes[i].key()));
+    const std::vector<uint32_t> order = StableOrderByBytes(
+        notes.size(), [&revKey](uint32_t i) -> const std::string & { return revKey[i]; });
     for (size_t k = 0; k < order.size(); ++k) {
         const size_t i = order[k];
         const size_t cell = HJ1Cell(PairAt(revKey[i], 0));
@@ -241,7 +201,93 @@ bool BuildOptAreas(const std::vector<OptEntry> &entries, OptAreas &a, std::strin
     return true;
 }
 
-Bytes BuildOptImage(const OptAreas &a, uint16_t wTopCode) {
+} // namespace
+
+struct OptIntake {
+    OptAreas a;
+    std::vector<Rec> fwd, rev;
+    std::vector<Note> notes;
+};
+
+void OptIntakeDeleter::operator()(OptIntake *p) const {
+    delete p;
+}
+
+OptIntakePtr StartOptAreas() {
+    OptIntakePtr in(new OptIntake);
+    // No glyphs are supplied: the area holds a glyph count of 0.
+    in->a.gaiji = {0, 0};
+    return in;
+}
+
+bool AddOptEntry(OptIntake &in, OptEntry &&e, std::string &error) {
+    // Meanings in source order.
+    OptAreas &a = in.a;
+    if (a.imi.size() > kMaxOffset) {
+        error = "meanings pass the 3-byte offsets (16 MB)";
+        return false;
+    }
+    const auto entry = static_cast<uint32_t>(a.iRecords++);
+    const uint32_t imi = static_cast<uint32_t>(a.imi.size());
+    PutBE16(a.imi, static_cast<uint32_t>(e.meaning.size()));
+    a.imi.insert(a.imi.end(), e.meaning.begin(), e.meaning.end());
+    std::string stored = ReverseStored(e.headword);
+    std::string reverseForm = SearchForm(stored, 0);
+    in.rev.push_back({std::move(stored), std::move(reverseForm), imi, entry});
+    std::string form = SearchForm(e.headword, 1);
+    in.fwd.push_back({std::move(e.headword), std::move(form), imi, entry});
+    for (std::string &n : e.notations) {
+        size_t cut = 0;
+        while (cut + 1 < n.size() && PairAt(n, cut) != 0x8145)
+            cut += 2;
+        in.notes.push_back({std::move(n), static_cast<uint32_t>(cut), entry});
+    }
+    return true;
+}
+
+bool FinishOptAreas(OptIntake &in, OptAreas &areas, std::string &error) {
+    OptAreas &a = in.a;
+    if (a.iRecords == 0) {
+        error = "no entries";
+        return false;
+    }
+    std::vector<uint32_t> jmAt(a.iRecords), gmAt(a.iRecords);
+    if (!WriteHeadwords(std::move(in.fwd), a.j1, a.j2, a.jm, jmAt, error) ||
+        !WriteHeadwords(std::move(in.rev), a.g1, a.g2, a.gm, gmAt, error))
+        return false;
+    for (Note &n : in.notes)
+        n.jm = jmAt[n.jm];
+    a.bNotation = !in.notes.empty();
+    if (a.bNotation && !WriteNotations(in.notes, a, error))
+        return false;
+    areas = std::move(a);
+    return true;
+}
+
+bool BuildOptAreas(const std::vector<OptEntry> &entries, OptAreas &a, std::string &error) {
+    a = OptAreas{};
+    const OptIntakePtr in = StartOptAreas();
+    for (const OptEntry &e : entries) {
+        if (!AddOptEntry(*in, OptEntry(e), error))
+            return false;
+    }
+    return FinishOptAreas(*in, a, error);
+}
+
+namespace {
+
+// The areas as the file holds them: the main ones, then the notation ones
+// when there are notations.
+std::vector<const Bytes *> OptAreasInFileOrder(const OptAreas &a) {
+    std::vector<const Bytes *> v = {&a.gaiji, &a.j1, &a.j2, &a.jm, &a.imi, &a.g1, &a.g2, &a.gm};
+    static_assert(kOptPackedAreas == 8 && kOptNotationAreas == 4);
+    if (a.bNotation)
+        v.insert(v.end(), {&a.hj1, &a.hjd, &a.hg1, &a.hgd});
+    return v;
+}
+
+// The header block: identification text, header, masked area sizes.
+Bytes BuildOptHeader(const OptAreas &a, uint16_t wTopCode) {
     Bytes img(kOptPackedFirstArea, 0);
     const char id[] = "Packaged option dictionary";
     std::memcpy(img.data(), id, sizeof id - 1);
@@ -257,58 +303,71 @@ Bytes BuildOptImage(const OptAreas &a, uint16_t wTopCode) {
     img[kOptTopCodeOffset] = static_cast<uint8_t>(wTopCode >> 8);
     img[kOptTopCodeOffset + 1] = static_cast<uint8_t>(wTopCode);
     img[kOptIndexFlagOffset] = a.bNotation ? 1 : 0;
-    const Bytes *main[] = {&a.gaiji, &a.j1, &a.j2, &a.jm, &a.imi, &a.g1, &a.g2, &a.gm};
-    const Bytes *notation[] = {&a.hj1, &a.hjd, &a.hg1, &a.hgd};
-    static_assert(std::size(main) == kOptPackedAreas && std::size(notation) == kOptNotationAreas);
-    for (size_t i = 0; i < std::size(main); ++i)
-        PutLE32Masked(img, kOptSizesOffset + 4 * i, static_cast<uint32_t>(main[i]->size()));
-    if (a.bNotation)
-        for (size_t i = 0; i < std::size(notation); ++i)
-            PutLE32Masked(img, kOptNotationSizesOffset + 4 * i,
-                          static_cast<uint32_t>(notation[i]->size()));
-    auto append = [&img](const Bytes &b) {
-        for (uint8_t c : b)
-            img.push_back(static_cast<uint8_t>(c ^ KEM_DATA_MASK));
-    };
-    for (const Bytes *b : main)
-        append(*b);
-    if (a.bNotation)
-        for (const Bytes *b : notation)
-            append(*b);
+    const std::vector<const Bytes *> areas = OptAreasInFileOrder(a);
+    constexpr auto kMain = static_cast<size_t>(kOptPackedAreas);
+    for (size_t i = 0; i < kMain; ++i)
+        PutLE32Masked(img, kOptSizesOffset + 4 * i, static_cast<uint32_t>(areas[i]->size()));
+    for (size_t i = kMain; i < areas.size(); ++i)
+        PutLE32Masked(img, kOptNotationSizesOffset + 4 * (i - kMain),
+                      static_cast<uint32_t>(areas[i]->size()));
+    return img;
+}
+
+} // namespace
+
+Bytes BuildOptImage(const OptAreas &a, uint16_t wTopCode) {
+    Bytes img = BuildOptHeader(a, wTopCode);
+    for (const Bytes *b : OptAreasInFileOrder(a))
+        PutMasked(img, *b);
     return img;
 }
 
 bool CompileOption(const std::string &text, const std::string &path, OptReport &report,
                    std::string &error) {
+    return CompileOptionLines([&](const LineFn &each) { ForEachLine(text, each); return true; },
+                              "the source text", path, report, error);
+}
+
+bool CompileOptionFile(const std::string &source, const std::string &path, OptReport &report,
+                       std::string &error) {
+    return CompileOptionLines([&](const LineFn &each) { return ForEachFileLine(source, each); },
+                              source, path, report, error);
+}
+
+bool CompileOptionLines(const std::function<bool(const LineFn &)> &lines, const std::string &source,
+                        const std::string &path, OptReport &report, std::string &error) {
     report = OptReport{};
-    std::vector<OptEntry> entries;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        start = end + 1;
+    const OptIntakePtr in = StartOptAreas();
+    bool ok = true;
+    const bool read = lines([&](std::string_view line) {
+        if (!ok)
+            return;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
-            continue;
+            return;
         ++report.iLines;
         OptEntry e;
         const OptReject why = ParseOptLine(line, e);
         if (why != OptReject::None) {
             ++report.rejected[static_cast<size_t>(why)];
-            continue;
+            return;
         }
         report.iDroppedNotations += e.iDroppedNotations;
         report.iNotations += e.notations.size();
-        entries.push_back(std::move(e));
-    }
-    report.iEntries = entries.size();
-    OptAreas areas;
-    if (!BuildOptAreas(entries, areas, error))
+        ++report.iEntries;
+        ok = AddOptEntry(*in, std::move(e), error);
+    });
+    if (!read) {
+        error = "cannot read " + source;
         return false;
-    return WriteFileAtomically(path, BuildOptImage(areas, 0), error);
+    }
+    if (!ok)
+        return false;
+    OptAreas areas;
+    if (!FinishOptAreas(*in, areas, error))
+        return false;
+    return WriteMaskedFile(path, BuildOptHeader(areas, 0), OptAreasInFileOrder(areas), error);
 }
 
 void PrintOptReport(const OptReport &r, std::FILE *to) {

@@ -4,11 +4,14 @@
 #define KEM_TOOLS_OPTION_WRITER_H
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dic_writer.h"
 #include "option_source.h"
+#include "source_lines.h"
 
 namespace kemc {
 
@@ -40,9 +43,27 @@ struct OptReport {
     size_t rejected[kOptRejectCount] = {};
 };
 
+// The same for entries handed in one at a time: each meaning goes to Imi at
+// once, so a source need not be held whole.
+struct OptIntake;
+struct OptIntakeDeleter {
+    void operator()(OptIntake *p) const;
+};
+using OptIntakePtr = std::unique_ptr<OptIntake, OptIntakeDeleter>;
+OptIntakePtr StartOptAreas();
+bool AddOptEntry(OptIntake &in, OptEntry &&e, std::string &error);
+bool FinishOptAreas(OptIntake &in, OptAreas &areas, std::string &error);
+
 // Parses a whole source text and writes FILE.opt. False with a message.
 bool CompileOption(const std::string &text, const std::string &path, OptReport &report,
                    std::string &error);
+// The same from a source file read line by line.
+bool CompileOptionFile(const std::string &source, const std::string &path, OptReport &report,
+                       std::string &error);
+// The same over the lines lines() hands on (false when they could not be
+// read); source names them in messages.
+bool CompileOptionLines(const std::function<bool(const LineFn &)> &lines, const std::string &source,
+                        const std::string &path, OptReport &report, std::string &error);
 void PrintOptReport(const OptReport &report, std::FILE *to);
 
 } // namespace kemc

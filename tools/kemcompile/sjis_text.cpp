@@ -2,7 +2,7 @@
 
 #include <iconv.h>
 
-#include <unordered_map>
+#include <vector>
 
 namespace kemc {
 
@@ -90,17 +90,21 @@ SjisChar ToSjis(char32_t cp) {
         const unsigned trail = t < 63 ? 0x40 + t : 0x80 + (t - 63);
         return {static_cast<uint16_t>(lead << 8 | trail), 2};
     }
-    static std::unordered_map<char32_t, SjisChar> cache;
-    auto it = cache.find(cp);
-    if (it != cache.end())
-        return it->second;
+    // Characters outside the BMP have no Shift-JIS form; those inside are
+    // looked up once and kept in a flat table (bit 31 marks a known cell).
+    if (cp > 0xFFFF)
+        return {};
+    static std::vector<uint32_t> known(0x10000, 0);
+    const uint32_t k = known[cp];
+    if (k != 0)
+        return {static_cast<uint16_t>(k & 0xFFFF), static_cast<uint8_t>((k >> 16) & 0xFF)};
     SjisChar c = ViaIconv(cp);
     // The table must not hand out cells that mean something else here: one
     // byte beyond ASCII and half-width katakana, or the user area, which
     // belongs to the private use mapping above.
     if ((c.nBytes == 1 && c.code >= 0x80) || (c.nBytes == 2 && c.code >= 0xF040 && c.code <= 0xF9FC))
         c = {};
-    cache.emplace(cp, c);
+    known[cp] = 0x80000000u | static_cast<uint32_t>(c.nBytes) << 16 | c.code;
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "kokuwa_order.h"
 #include "meaning_text.h"
 #include "sjis_text.h"
+#include "source_lines.h"
 
 namespace kemc {
 
@@ -14,24 +15,10 @@ namespace {
 constexpr BYTE kLongVowelCode = 240;
 constexpr size_t kMaxNotationRecord = 127;  // 7-bit record length
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(s.substr(start));
-            return parts;
-        }
-        parts.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
 // UTF-8 to Shift-JIS bytes, one byte per ASCII or half-width character.
 Reject ToSjisString(std::string_view text, std::string &out) {
     out.clear();
-    std::u32string cps;
+    thread_local std::u32string cps;  // kept: one allocation for all lines
     if (!DecodeUtf8(text, cps))
         return Reject::BadLine;
     for (char32_t c : cps) {
@@ -128,7 +115,7 @@ Reject ParseSourceLine(std::string_view line, SourceEntry &out) {
     out = SourceEntry{};
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    const std::vector<std::string_view> f = Split(line, '\t');
+    const std::vector<std::string_view> f = SplitAt(line, '\t');
     // Editors drop a trailing TAB: four fields mean no Waei meaning.
     if (f.size() != 4 && f.size() != 5)
         return Reject::BadLine;
@@ -139,7 +126,7 @@ Reject ParseSourceLine(std::string_view line, SourceEntry &out) {
     auto addNotations = [&](std::string_view field, std::vector<std::string> &into) {
         if (field.empty())
             return Reject::None;
-        for (std::string_view part : Split(field, ';')) {
+        for (std::string_view part : SplitAt(field, ';')) {
             std::string n;
             if (Reject r = NotationToSjis(part, n); r != Reject::None)
                 return r;
@@ -167,7 +154,11 @@ Reject ParseSourceLine(std::string_view line, SourceEntry &out) {
         return Reject::DisplayOverflow;
     out.bWaei = f.size() == 5 && !f[4].empty();
     if (out.bWaei) {
-        if (Reject r = EncodeMeaning(f[4], out.waei); r != Reject::None)
+        // Sources often give both dictionaries the same text; it encodes
+        // the same.
+        if (f[4] == f[3])
+            out.waei = out.kokugo;
+        else if (Reject r = EncodeMeaning(f[4], out.waei); r != Reject::None)
             return r;
         if (out.waei.size() > kMaxWaeiBytes)
             return Reject::WaeiTooLong;
