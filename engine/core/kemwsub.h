@@ -97,6 +97,12 @@ WORD ChangeGaiji(WORD wCode, WORD wTopCode, LONG nDic);
 void CnvStrC2SJ(LPSTR lpszDest, LPCSTR lpszSrc, LONG nLetterSize);
 void CnvStrSJ2C(LPSTR lpszDest, LPCSTR lpszSrc);
 LPSTR CnvStrHan2Zen(LPSTR lpszDest, LPCSTR lpszSrc, LONG iMaxCnt);
+// Widens the typed word in a record's search buffer of iBufSize bytes in
+// place (CnvStrHan2Zen, at most iMaxCnt characters, never more than the
+// buffer holds) and zeroes every byte after it, so the same word always
+// leaves the same buffer.
+constexpr LONG kMaxWidenChars = 50;
+void WidenSrchBuf(LPSTR lpszBuf, LONG iBufSize, LONG iMaxCnt);
 LONG CheckEnglish(LPSTR lpszBuf);
 // 1 when the word holds a kanji (a code above 0x889E): a notation search;
 // 0 for a reading.

@@ -37,7 +37,8 @@ LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
     if (lpED->szSrchBuf[0] == '\0')
         return -3;
     char szC[kEiwaMaxWord + 2];
-    T31Normalise(lpED, szC, true);
+    T31Widen(lpED);
+    T31WordCode(lpED, szC, true);
     LONG lIdx1 = 0;
     LONG r = SrchIdx1(2, AREA_EGM1, szC, &lIdx1, lpFH);
     if (r == -2)

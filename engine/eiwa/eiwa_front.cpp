@@ -81,7 +81,8 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
         return -4;
     }
     char szC[kEiwaMaxWord + 2];
-    T31Normalise(lpED, szC, false);
+    T31Widen(lpED);
+    T31WordCode(lpED, szC, false);
     LONG lIdx1 = 0;
     LONG r = SrchIdx1(2, AREA_EM1, szC, &lIdx1, lpFH);
     if (r == -2)

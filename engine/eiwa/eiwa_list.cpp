@@ -27,7 +27,7 @@ LONG HeadAt(LPEDATA lpED, LONG lPos, LPSTR lpszHead, LPKEMFHDL lpFH) {
 }
 
 // The search word's letters in C-code (szSrchBuf is kept widened).
-void WordCode(LPEDATA lpED, LPSTR lpszC) { T31Normalise(lpED, lpszC, false); }
+void WordCode(const EDATA *lpED, LPSTR lpszC) { T31WordCode(lpED, lpszC, false); }
 
 // Sort-key letter number (0x34-0x4D) of the first letter of a key, or 0.
 LONG FirstLetter(LPCSTR lpszKey) {

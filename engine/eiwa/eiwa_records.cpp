@@ -56,11 +56,15 @@ LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH) {
     return 1;
 }
 
-void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse) {
-    // Full width, at most 50 characters, stored back for the caller.
+void T31Widen(LPEDATA lpED) {
+    WidenSrchBuf(lpED->szSrchBuf, sizeof lpED->szSrchBuf, kEiwaMaxWord);
+}
+
+void T31WordCode(const EDATA *lpED, LPSTR lpszCBuf, bool bReverse) {
+    // Widened again in a copy: a word the search already widened stays as
+    // it is, and the record is left alone.
     char wide[2 * kEiwaMaxWord + 2];
     CnvStrHan2Zen(wide, lpED->szSrchBuf, kEiwaMaxWord);
-    std::memcpy(lpED->szSrchBuf, wide, sizeof wide);
     // Dictionary code, reversed for the reverse search, English only.
     char c[kEiwaMaxWord + 2];
     CnvStrSJ2C(c, wide);

@@ -38,8 +38,7 @@ LONG T331NextCheck(LPEDATA lpED, LPKEMFHDL lpFH, LONG *lpOutOffset) {
         return -1;
     if (lpED->nDirectFlg != 0) {
         char szC[kEiwaMaxWord + 2];
-        // Normalising an already widened word leaves it as it is.
-        T31Normalise(lpED, szC, true);
+        T31WordCode(lpED, szC, true);
         return T3121Table(lpED->lPresent + 3, szC, lpOutOffset, lpED, lpFH);
     }
     EIWAHEAD head;

@@ -26,9 +26,12 @@ LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH);
 // The entry offset of position lPos: itself forward, the slot's value in
 // reverse. -1 on a read error; *lpbEnd at the reverse table's end marker.
 LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH);
+// A search widens szSrchBuf in place (full width, at most kEiwaMaxWord
+// characters, zeros after the word); every other step reads it as it is.
+void T31Widen(LPEDATA lpED);
 // The normalised C-code form of szSrchBuf (reversed when bReverse), in a
-// buffer of at least kEiwaMaxWord + 2 bytes; szSrchBuf is widened in place.
-void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse);
+// buffer of at least kEiwaMaxWord + 2 bytes; the record does not change.
+void T31WordCode(const EDATA *lpED, LPSTR lpszCBuf, bool bReverse);
 // The shared single-byte meaning-code conversion without NUL bytes: a code
 // whose character is a single byte comes back as that byte alone, so no
 // dictionary byte can end a display text early.

@@ -25,9 +25,7 @@ void T116KanaCut(LPSTR lpszWord) {
 LONG T11Search(LPJDATA lpJD, LPKEMFHDL lpFH) {
     // The word and the kind of search.
     if (lpJD->nModeFlg == KEM_MODE_SEARCH) {
-        char wide[2 * 50 + 2];
-        CnvStrHan2Zen(wide, lpJD->szSrchBuf, 50);
-        std::memcpy(lpJD->szSrchBuf, wide, sizeof wide);
+        WidenSrchBuf(lpJD->szSrchBuf, sizeof lpJD->szSrchBuf, kMaxWidenChars);
         lpJD->nKindFlg = T111MjCheck(lpJD->szSrchBuf);
     } else {
         lpJD->nKindFlg = lpJD->nModeFlg == KEM_JMODE_HISTORY ? 0 : 1;

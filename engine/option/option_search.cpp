@@ -16,9 +16,7 @@ extern "C" KEMAPI LONG SrchOption(LPODATA lpOD, LPKEMFHDL lpFH) {
     LONG r;
     switch (mode) {
     case KEM_MODE_SEARCH: {
-        char wide[2 * 50 + 2] = {};
-        CnvStrHan2Zen(wide, lpOD->szSrchBuf, 50);
-        std::memcpy(lpOD->szSrchBuf, wide, sizeof wide);
+        WidenSrchBuf(lpOD->szSrchBuf, sizeof lpOD->szSrchBuf, kMaxWidenChars);
         lpOD->nKindFlg = T111MjCheck(lpOD->szSrchBuf);
         if (lpOD->nKindFlg == 1 && !OptHasNotation(lpOD, lpFH))
             lpOD->nKindFlg = 0;
