@@ -84,6 +84,10 @@ void CopyMem(LPSTR lpszDest, LPCSTR lpszSrc, LONG iCnt);
 LONG ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH);
 
 // ---- Character codes --------------------------------------------------------
+// What the conversions give for a one-byte code without a character; the
+// texts write it as the two bytes 0xFF 0xFF, which the display shows as its
+// placeholder.
+constexpr WORD kNoCharacter = 0xFFFF;
 WORD CnvC2SJ(BYTE byC_CODE);
 WORD CnvC2Asc(BYTE byC_CODE);
 WORD CnvSJ2C(WORD wSjis);

@@ -164,11 +164,9 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
         char piece[4];
         LONG w = T11731CdChange(b, piece, lpJD->nEngSizeFlg, nFile, lpFH);
         if (w > 0) {
-            // A one-byte code without a character (code 1 among them) is
-            // a mark for the decoder only; it shows nothing.
-            if (w == 2 && static_cast<unsigned char>(piece[0]) == 0xFF &&
-                static_cast<unsigned char>(piece[1]) == 0xFF)
-                continue;
+            // A one-byte code without a character (code 1 among them, after
+            // the sentence end it marks in Kokugo) keeps its place as the
+            // pair 0xFF 0xFF; the display decides how that looks.
             out.Put(piece, w);
             continue;
         }

@@ -100,8 +100,15 @@ LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHD
         } else {
             w = CnvKemAsc2SJ(p[i]);
             i += 1;
-            if (w == 0xFFFF)
-                continue; // a code that stands for no character
+            if (w == kNoCharacter) {
+                // Its place is kept, as in every dictionary's text; it is no
+                // character to widen or relocate.
+                if (at + 2 > iLimit)
+                    return -1;
+                PutWord(lpszBuf, at, kNoCharacter);
+                bLineStart = false;
+                continue;
+            }
         }
         if (w == kOptLineMark) {
             if (bLineStart)

@@ -124,12 +124,10 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
         } else {
             w = CnvKemAsc2SJ(p[i]);
             i += 1;
-            if (w == 0xFFFF)
-                continue;
         }
         if (w == kOptLineMark)
             continue;
-        WORD h = lpOD->nEngSizeFlg == 1 ? T6511Zen2Han(w) : w;
+        WORD h = lpOD->nEngSizeFlg == 1 && w != kNoCharacter ? T6511Zen2Han(w) : w;
         if (h != w) {
             if (at >= kExcerptBytes)
                 break;
@@ -137,7 +135,7 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
         } else {
             if (at > kExcerptBytes - 2)
                 break;
-            WORD g = ChangeGaiji(w, wTop, nDic);
+            WORD g = w == kNoCharacter ? w : ChangeGaiji(w, wTop, nDic);
             text[at++] = static_cast<char>(g >> 8);
             text[at++] = static_cast<char>(g & 0xFF);
         }
