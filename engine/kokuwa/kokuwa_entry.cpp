@@ -256,8 +256,11 @@ LONG T117DGet(LPJDATA lpJD, LPKEMFHDL lpFH) {
             lpJD->szMBuf[i + 1] = '\x5B';
     }
 
-    // The notation, whole.
-    if (T1172HGet(wdh, 0, lpJD->szHBuf, sizeof lpJD->szHBuf, lpFH) != 1)
+    // The notation, whole, as the dictionary writes it.
+    LONG r = lpJD->nKindFlg == 1 && !bHasei
+                 ? T1172Shown(wdh, lpJD->szHBuf, sizeof lpJD->szHBuf, lpFH)
+                 : T1172HGet(wdh, 0, lpJD->szHBuf, sizeof lpJD->szHBuf, lpFH);
+    if (r != 1)
         return -1;
 
     // The meaning of the current dictionary.

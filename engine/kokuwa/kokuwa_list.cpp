@@ -78,7 +78,7 @@ LONG LineTexts(LPJDATA lpJD, LPLDATA lpLIST, LONG lPosition, char *lpszMain,
     if (lpJD->nDirectFlg != 0 &&
         (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != 1 || bEnd))
         return -1;
-    if (T1172HGet(hit, 0, lpszMain, 2 * kMaxNotationRec, lpFH) != 1)
+    if (T1172Shown(hit, lpszMain, 2 * kMaxNotationRec, lpFH) != 1)
         return -1;
     if (bHasei)
         return T1172HGet(rec.lWdh, 0, lpszSub, 2 * kMaxNotationRec, lpFH);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr WORD kNoma = 0x8158; // 々, the repetition mark
 constexpr LONG kReverseStride = 40;
 
 // 人々 is stored as 人人: every repetition mark after the first character

@@ -11,6 +11,7 @@
 constexpr LONG kMaxReading = 16;       // reading key codes in a Wd record
 constexpr LONG kMaxNotationRec = 127;  // Wdh record length (7 bits)
 constexpr WORD kNakaguro = 0x8145;     // ・ ends the compared part of a notation
+constexpr WORD kNoma = 0x8158;         // 々, the repetition mark
 
 // ---- Records of dozure04 ---------------------------------------------------
 struct WDREC {
@@ -80,6 +81,10 @@ LONG T1171MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH);
 // iBufSize bytes; a longer notation is cut at a character boundary.
 LONG T1172HGet(LONG lOffset, WORD wEndCode, LPSTR lpszBuf, LONG iBufSize,
                LPKEMFHDL lpFH);
+// The notation of the Wdh record at lOffset as a user sees it: a record
+// with 々 written out (偶偶) gives the form with 々 (偶々) that the same
+// headword holds; otherwise as T1172HGet with wEndCode 0.
+LONG T1172Shown(LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHDL lpFH);
 // Decodes one meaning record into a buffer of iBufSize bytes (szIBuf).
 LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
                LPJDATA lpJD, LPKEMFHDL lpFH);
