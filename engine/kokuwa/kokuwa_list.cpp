@@ -2,6 +2,7 @@
 // current entry, paging, kana-row jumps and selection of a line.
 #include <cstring>
 
+#include "list_pager.h"
 #include "t1kokugo.h"
 
 namespace {
@@ -10,17 +11,6 @@ constexpr LONG kLineChars = 20;
 constexpr WORD kSumiOpen = 0x8179, kSumiClose = 0x817A;  // 【 】
 constexpr WORD kParenOpen = 0x8169, kParenClose = 0x816A; // （ ）
 constexpr WORD kEllipsis = 0x8163;                        // …
-
-// Runs a step from another position than the current one, leaving the
-// current one as it was.
-template <typename Step>
-LONG StepFrom(LPJDATA lpJD, LONG lFrom, LONG *lpOut, LPKEMFHDL lpFH, Step step) {
-    LONG saved = lpJD->lPresent;
-    lpJD->lPresent = lFrom;
-    LONG r = step(lpJD, lpFH, lpOut);
-    lpJD->lPresent = saved;
-    return r;
-}
 
 // Whether the entry at a position carries the search word itself.
 LONG SameWord(LPJDATA lpJD, LONG lPosition, bool *lpbSame, LPKEMFHDL lpFH) {
@@ -158,49 +148,49 @@ LONG PageLine(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
     return 1;
 }
 
-// A page belongs to the search that built it: reading and notation
-// results, forward and reverse, count positions in different areas. A line
-// is selectable only while the current result still shows it as the page
-// does, so a stale or made-up page is refused instead of loading some
-// other entry.
-bool LineStillShown(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
-    LISTDATA probe = *lpLIST;
-    return PageLine(lpJD, &probe, i, lpFH) == 1 &&
-           std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
+// The Japanese side of the shared list pager.
+LONG PagerLine(void *lpRec, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    return PageLine(static_cast<LPJDATA>(lpRec), lpLIST, i, lpFH);
+}
+LONG PagerStep(void *lpRec, LONG lFrom, bool bNext, LONG *lpOut, LPKEMFHDL lpFH) {
+    auto *lpJD = static_cast<LPJDATA>(lpRec);
+    return bNext ? StepFrom(lpJD, lFrom, lpOut, lpFH, T131NextCheck)
+                 : StepFrom(lpJD, lFrom, lpOut, lpFH, T121PrevCheck);
+}
+LONG PagerSame(void *lpRec, LONG lPos, bool *lpbSame, LPKEMFHDL lpFH) {
+    return SameWord(static_cast<LPJDATA>(lpRec), lPos, lpbSame, lpFH);
+}
+LONG PagerSkip(void *lpRec, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
+    return T172Skip(static_cast<LPJDATA>(lpRec), lpLIST, nMode, nSet, lpFH);
+}
+LONG PagerSelect(void *lpRec, LONG lPos, LPKEMFHDL lpFH) {
+    auto *lpJD = static_cast<LPJDATA>(lpRec);
+    lpJD->lPresent = lPos;
+    if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1 || T16HsSet(lpJD, lpFH) != 1)
+        return -1;
+    return 1;
+}
+
+LISTPAGER Pager(LPJDATA lpJD) {
+    LISTPAGER pg;
+    pg.lpRec = lpJD;
+    pg.lPresent = lpJD->lPresent;
+    pg.bNoSame = lpJD->nDirectFlg == 1;
+    // Kana rows are the order of forward readings only.
+    pg.bJumps = lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0;
+    pg.Line = PagerLine;
+    pg.Step = PagerStep;
+    pg.Same = PagerSame;
+    pg.Skip = PagerSkip;
+    pg.Select = PagerSelect;
+    return pg;
 }
 
 } // namespace
 
 LONG T171Page(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
-    const LONG lines = lpLIST->iMaxLine;
-    LONG i = 0;
-    for (;; ++i) {
-        if (PageLine(lpJD, lpLIST, i, lpFH) != 1)
-            return -1;
-        LONG next;
-        LONG r = StepFrom(lpJD, lpLIST->alOffset[i], &next, lpFH, T131NextCheck);
-        if (r == -1)
-            return -1;
-        if (r != 1)
-            break;
-        if (lpLIST->nDispFlg == 0) {
-            bool bSame = false;
-            if (SameWord(lpJD, next, &bSame, lpFH) != 1)
-                return -1;
-            if (!bSame)
-                break;
-        }
-        lpLIST->alOffset[i + 1] = next;
-        if (i + 1 == lines)
-            return 1;
-    }
-    if (nMode == -1 && lpLIST->nDispFlg == 0 && i == 0)
-        return -2;
-    for (LONG k = i + 1; k <= lines; ++k)
-        lpLIST->alOffset[k] = -1;
-    for (LONG k = i + 1; k < lines; ++k)
-        std::memset(lpLIST->aszBuf[k], 0, sizeof lpLIST->aszBuf[k]);
-    return 1;
+    const LISTPAGER pg = Pager(lpJD);
+    return ListPage(&pg, lpLIST, nMode, lpFH);
 }
 
 LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
@@ -261,98 +251,8 @@ LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpF
 extern "C" KEMAPI LONG ListKokuWa(LPJDATA lpJD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     if (!lpJD || !lpLIST || !lpFH || lpLIST->iMaxLine < 1 || lpLIST->iMaxLine > 10 ||
         (lpJD->nDicFlg != 0 && lpJD->nDicFlg != 1))
-        return -1;
+        return KEM_ERROR;
     lpJD->szSrchBuf[sizeof lpJD->szSrchBuf - 1] = '\0';
-    const LONG lines = lpLIST->iMaxLine;
-    const LONG mode = lpLIST->nModeFlg;
-    LONG r;
-    switch (mode) {
-    case -1:
-        if (lpLIST->nDispFlg == 0 && lpJD->nDirectFlg == 1)
-            return -7;
-        lpLIST->alOffset[0] = lpJD->lPresent;
-        r = T171Page(lpJD, lpLIST, mode, lpFH);
-        if (r == -2)
-            return -7;
-        break;
-    case -3:
-        if (!(lpLIST->nPageFlg & 1))
-            return -3;
-        lpLIST->alOffset[0] = lpLIST->alOffset[lines];
-        r = T171Page(lpJD, lpLIST, mode, lpFH);
-        break;
-    case -2: {
-        if (!(lpLIST->nPageFlg & 2))
-            return -2;
-        LONG at = lpLIST->alOffset[0];
-        LONG steps = 0;
-        for (; steps < lines; ++steps) {
-            LONG prev;
-            LONG s = StepFrom(lpJD, at, &prev, lpFH, T121PrevCheck);
-            if (s == -1)
-                return -1;
-            if (s != 1)
-                break;
-            at = prev;
-        }
-        if (steps == 0)
-            return -2;
-        lpLIST->alOffset[0] = at;
-        r = T171Page(lpJD, lpLIST, mode, lpFH);
-        break;
-    }
-    case -5:
-    case -4: {
-        if (!(lpLIST->nMojiFlg & (mode == -5 ? 1 : 2)))
-            return mode;
-        r = T172Skip(lpJD, lpLIST, mode, 1, lpFH);
-        if (r == -3 || r == -2)
-            return mode;
-        if (r == 1)
-            r = T171Page(lpJD, lpLIST, mode, lpFH);
-        break;
-    }
-    default:
-        if (mode < 0 || mode >= lines)
-            return -1;
-        if (lpLIST->alOffset[mode] == -1)
-            return -6;
-        if (!LineStillShown(lpJD, lpLIST, mode, lpFH))
-            return -1;
-        lpJD->lPresent = lpLIST->alOffset[mode];
-        if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1 ||
-            T16HsSet(lpJD, lpFH) != 1)
-            return -1;
-        return 1;
-    }
-    if (r != 1)
-        return r;
-
-    // Page and row flags of the page just built.
-    LONG flags = 0, prev;
-    LONG s = StepFrom(lpJD, lpLIST->alOffset[0], &prev, lpFH, T121PrevCheck);
-    if (s == -1)
-        return -1;
-    if (s == 1) {
-        bool bSame = true;
-        if (lpLIST->nDispFlg == 0 && SameWord(lpJD, prev, &bSame, lpFH) != 1)
-            return -1;
-        if (bSame)
-            flags += 2;
-    }
-    if (lpLIST->alOffset[lines] != -1)
-        flags += 1;
-    lpLIST->nPageFlg = flags;
-    lpLIST->nMojiFlg = 0;
-    if (lpLIST->nDispFlg == 1 && lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0) {
-        LONG up = T172Skip(lpJD, lpLIST, -4, 0, lpFH);
-        LONG down = T172Skip(lpJD, lpLIST, -5, 0, lpFH);
-        if (up == -1 || down == -1)
-            return -1;
-        if (up == 1)
-            lpLIST->nMojiFlg += 2;
-        if (down == 1)
-            lpLIST->nMojiFlg += 1;
-    }
-    return 1;
+    const LISTPAGER pg = Pager(lpJD);
+    return ListCommand(&pg, lpLIST, lpFH);
 }

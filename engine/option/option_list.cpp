@@ -4,22 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "list_pager.h"
 #include "t6option.h"
 
 namespace {
 
 constexpr size_t kExcerptBytes = 40;
-
-// Runs a step from another position than the current one, leaving the
-// current one as it was.
-template <typename Step>
-LONG StepFrom(LPODATA lpOD, LONG lFrom, LONG *lpOut, LPKEMFHDL lpFH, Step step) {
-    LONG saved = lpOD->lPresent;
-    lpOD->lPresent = lFrom;
-    LONG r = step(lpOD, lpFH, lpOut);
-    lpOD->lPresent = saved;
-    return r;
-}
 
 // The word of the entry at a position, as the same-word list compares it.
 // -2 when a notation read meets the end of its area.
@@ -163,48 +153,51 @@ LONG PageLine(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
     return T3611Line(i, imi, "", lpLIST, lpFH);
 }
 
-// A page belongs to the search that built it: a notation result counts
-// positions in the notation data, a reading result in the headword data,
-// and the same number means another entry in each. A line is selectable
-// only while the current result still shows it as the page does, so a
-// stale or made-up page is refused instead of loading an unrelated entry.
-bool LineStillShown(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
-    LISTDATA probe = *lpLIST;
-    return PageLine(lpOD, &probe, i, lpFH) == 1 &&
-           std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
+// The option side of the shared list pager.
+LONG PagerLine(void *lpRec, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
+    return PageLine(static_cast<LPODATA>(lpRec), lpLIST, i, lpFH);
+}
+LONG PagerStep(void *lpRec, LONG lFrom, bool bNext, LONG *lpOut, LPKEMFHDL lpFH) {
+    auto *lpOD = static_cast<LPODATA>(lpRec);
+    if (!bNext)
+        return StepFrom(lpOD, lFrom, lpOut, lpFH, T621PrevCheck);
+    // A page ends at the first entry that cannot be read, as at the last.
+    return StepFrom(lpOD, lFrom, lpOut, lpFH, T631NextCheck) == 1 ? 1 : PAGER_NONE;
+}
+LONG PagerSame(void *lpRec, LONG lPos, bool *lpbSame, LPKEMFHDL lpFH) {
+    return SameWord(static_cast<LPODATA>(lpRec), lPos, lpbSame, lpFH);
+}
+LONG PagerSkip(void *lpRec, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
+    return T672Skip(nMode, nSet, static_cast<LPODATA>(lpRec), lpLIST, lpFH);
+}
+LONG PagerSelect(void *lpRec, LONG lPos, LPKEMFHDL lpFH) {
+    auto *lpOD = static_cast<LPODATA>(lpRec);
+    lpOD->lPresent = lPos;
+    if (T6PageSet(lpOD, lpFH) != 1 || T65DGet(lpOD, lpFH) != 1 || T66HsSet(lpOD, lpFH) != 1)
+        return -1;
+    return 1;
+}
+
+LISTPAGER Pager(LPODATA lpOD) {
+    LISTPAGER pg;
+    pg.lpRec = lpOD;
+    pg.lPresent = lpOD->lPresent;
+    pg.bNoSame = lpOD->nDirectFlg != 0;
+    // Initials are the order of forward readings only.
+    pg.bJumps = lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0;
+    pg.Line = PagerLine;
+    pg.Step = PagerStep;
+    pg.Same = PagerSame;
+    pg.Skip = PagerSkip;
+    pg.Select = PagerSelect;
+    return pg;
 }
 
 } // namespace
 
 LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
-    const LONG lines = lpLIST->iMaxLine;
-    LONG i = 0;
-    for (;; ++i) {
-        // The line for the present offset.
-        if (PageLine(lpOD, lpLIST, i, lpFH) != 1)
-            return -1;
-        // The next entry, if it still belongs on this page.
-        LONG next;
-        if (StepFrom(lpOD, lpLIST->alOffset[i], &next, lpFH, T631NextCheck) != 1)
-            break;
-        if (lpLIST->nDispFlg == 0) {
-            bool bSame = false;
-            if (SameWord(lpOD, next, &bSame, lpFH) != 1)
-                return -1;
-            if (!bSame)
-                break;
-        }
-        lpLIST->alOffset[i + 1] = next;
-        if (i + 1 == lines)
-            return 1;
-    }
-    if (nMode == -1 && lpLIST->nDispFlg == 0 && i == 0)
-        return -2;
-    for (LONG k = i + 1; k <= lines; ++k)
-        lpLIST->alOffset[k] = -1;
-    for (LONG k = i + 1; k < lines; ++k)
-        std::memset(lpLIST->aszBuf[k], 0, sizeof lpLIST->aszBuf[k]);
-    return 1;
+    const LISTPAGER pg = Pager(lpOD);
+    return ListPage(&pg, lpLIST, nMode, lpFH);
 }
 
 LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
@@ -261,97 +254,8 @@ LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpF
 extern "C" KEMAPI LONG ListOption(LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     if (!lpOD || !lpLIST || !lpFH || lpLIST->iMaxLine < 1 || lpLIST->iMaxLine > 10 ||
         !OptIsOpen(lpFH, lpOD->nOptionNo))
-        return -1;
+        return KEM_ERROR;
     lpOD->szSrchBuf[sizeof lpOD->szSrchBuf - 1] = '\0';
-    const LONG lines = lpLIST->iMaxLine;
-    const LONG mode = lpLIST->nModeFlg;
-    LONG r;
-    switch (mode) {
-    case -1:
-        if (lpLIST->nDispFlg == 0 && lpOD->nDirectFlg != 0)
-            return -7;
-        lpLIST->alOffset[0] = lpOD->lPresent;
-        r = T671Page(lpOD, lpLIST, mode, lpFH);
-        if (r == -2)
-            return -7;
-        break;
-    case -2: {
-        if (!(lpLIST->nPageFlg & 2))
-            return -2;
-        LONG at = lpLIST->alOffset[0];
-        LONG steps = 0;
-        for (; steps < lines; ++steps) {
-            LONG prev;
-            LONG s = StepFrom(lpOD, at, &prev, lpFH, T621PrevCheck);
-            if (s == -1)
-                return -1;
-            if (s != 1)
-                break;
-            at = prev;
-        }
-        if (steps == 0)
-            return -2;
-        lpLIST->alOffset[0] = at;
-        r = T671Page(lpOD, lpLIST, mode, lpFH);
-        break;
-    }
-    case -3:
-        if (!(lpLIST->nPageFlg & 1))
-            return -3;
-        lpLIST->alOffset[0] = lpLIST->alOffset[lines];
-        r = T671Page(lpOD, lpLIST, mode, lpFH);
-        break;
-    case -4:
-    case -5: {
-        if (!(lpLIST->nMojiFlg & (mode == -5 ? 1 : 2)))
-            return mode;
-        r = T672Skip(mode, 1, lpOD, lpLIST, lpFH);
-        if (r == -2 || r == -3)
-            return mode;
-        if (r == 1)
-            r = T671Page(lpOD, lpLIST, mode, lpFH);
-        break;
-    }
-    default:
-        if (mode < 0 || mode >= lines)
-            return -1;
-        if (lpLIST->alOffset[mode] == -1)
-            return -6;
-        if (!LineStillShown(lpOD, lpLIST, mode, lpFH))
-            return -1;
-        lpOD->lPresent = lpLIST->alOffset[mode];
-        if (T6PageSet(lpOD, lpFH) != 1 || T65DGet(lpOD, lpFH) != 1 || T66HsSet(lpOD, lpFH) != 1)
-            return -1;
-        return 1;
-    }
-    if (r != 1)
-        return r;
-
-    // Page and jump flags of the page just built.
-    LONG flags = 0, prev;
-    LONG s = StepFrom(lpOD, lpLIST->alOffset[0], &prev, lpFH, T621PrevCheck);
-    if (s == -1)
-        return -1;
-    if (s == 1) {
-        bool bSame = true;
-        if (lpLIST->nDispFlg == 0 && SameWord(lpOD, prev, &bSame, lpFH) != 1)
-            return -1;
-        if (bSame)
-            flags += 2;
-    }
-    if (lpLIST->alOffset[lines] != -1)
-        flags += 1;
-    lpLIST->nPageFlg = flags;
-    lpLIST->nMojiFlg = 0;
-    if (lpLIST->nDispFlg == 1 && lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0) {
-        LONG back = T672Skip(-4, 0, lpOD, lpLIST, lpFH);
-        LONG fwd = T672Skip(-5, 0, lpOD, lpLIST, lpFH);
-        if (back == -1 || fwd == -1)
-            return -1;
-        if (back == 1)
-            lpLIST->nMojiFlg += 2;
-        if (fwd == 1)
-            lpLIST->nMojiFlg += 1;
-    }
-    return 1;
+    const LISTPAGER pg = Pager(lpOD);
+    return ListCommand(&pg, lpLIST, lpFH);
 }
