@@ -149,47 +149,28 @@ LONG PageLine(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
 }
 
 // The Japanese side of the shared list pager.
-LONG PagerLine(void *lpRec, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
-    return PageLine(static_cast<LPJDATA>(lpRec), lpLIST, i, lpFH);
-}
-LONG PagerStep(void *lpRec, LONG lFrom, bool bNext, LONG *lpOut, LPKEMFHDL lpFH) {
-    auto *lpJD = static_cast<LPJDATA>(lpRec);
-    return bNext ? StepFrom(lpJD, lFrom, lpOut, lpFH, T131NextCheck)
-                 : StepFrom(lpJD, lFrom, lpOut, lpFH, T121PrevCheck);
-}
-LONG PagerSame(void *lpRec, LONG lPos, bool *lpbSame, LPKEMFHDL lpFH) {
-    return SameWord(static_cast<LPJDATA>(lpRec), lPos, lpbSame, lpFH);
-}
-LONG PagerSkip(void *lpRec, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
-    return T172Skip(static_cast<LPJDATA>(lpRec), lpLIST, nMode, nSet, lpFH);
-}
-LONG PagerSelect(void *lpRec, LONG lPos, LPKEMFHDL lpFH) {
-    auto *lpJD = static_cast<LPJDATA>(lpRec);
-    lpJD->lPresent = lPos;
-    if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1 || T16HsSet(lpJD, lpFH) != 1)
-        return -1;
-    return 1;
-}
-
-LISTPAGER Pager(LPJDATA lpJD) {
-    LISTPAGER pg;
+LISTPAGER<JDATA> Pager(LPJDATA lpJD) {
+    LISTPAGER<JDATA> pg;
     pg.lpRec = lpJD;
-    pg.lPresent = lpJD->lPresent;
     pg.bNoSame = lpJD->nDirectFlg == 1;
     // Kana rows are the order of forward readings only.
     pg.bJumps = lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0;
-    pg.Line = PagerLine;
-    pg.Step = PagerStep;
-    pg.Same = PagerSame;
-    pg.Skip = PagerSkip;
-    pg.Select = PagerSelect;
+    pg.bNextEndsPage = false;
+    pg.Line = PageLine;
+    pg.Next = T131NextCheck;
+    pg.Prev = T121PrevCheck;
+    pg.Same = SameWord;
+    pg.Skip = T172Skip;
+    pg.PageSet = T1PageSet;
+    pg.DGet = T117DGet;
+    pg.HsSet = T16HsSet;
     return pg;
 }
 
 } // namespace
 
 LONG T171Page(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
-    const LISTPAGER pg = Pager(lpJD);
+    const LISTPAGER<JDATA> pg = Pager(lpJD);
     return ListPage(&pg, lpLIST, nMode, lpFH);
 }
 
@@ -253,6 +234,6 @@ extern "C" KEMAPI LONG ListKokuWa(LPJDATA lpJD, LPLDATA lpLIST, LPKEMFHDL lpFH) 
         (lpJD->nDicFlg != 0 && lpJD->nDicFlg != 1))
         return KEM_ERROR;
     lpJD->szSrchBuf[sizeof lpJD->szSrchBuf - 1] = '\0';
-    const LISTPAGER pg = Pager(lpJD);
+    const LISTPAGER<JDATA> pg = Pager(lpJD);
     return ListCommand(&pg, lpLIST, lpFH);
 }

@@ -154,49 +154,31 @@ LONG PageLine(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
 }
 
 // The option side of the shared list pager.
-LONG PagerLine(void *lpRec, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
-    return PageLine(static_cast<LPODATA>(lpRec), lpLIST, i, lpFH);
-}
-LONG PagerStep(void *lpRec, LONG lFrom, bool bNext, LONG *lpOut, LPKEMFHDL lpFH) {
-    auto *lpOD = static_cast<LPODATA>(lpRec);
-    if (!bNext)
-        return StepFrom(lpOD, lFrom, lpOut, lpFH, T621PrevCheck);
-    // A page ends at the first entry that cannot be read, as at the last.
-    return StepFrom(lpOD, lFrom, lpOut, lpFH, T631NextCheck) == 1 ? 1 : PAGER_NONE;
-}
-LONG PagerSame(void *lpRec, LONG lPos, bool *lpbSame, LPKEMFHDL lpFH) {
-    return SameWord(static_cast<LPODATA>(lpRec), lPos, lpbSame, lpFH);
-}
-LONG PagerSkip(void *lpRec, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
-    return T672Skip(nMode, nSet, static_cast<LPODATA>(lpRec), lpLIST, lpFH);
-}
-LONG PagerSelect(void *lpRec, LONG lPos, LPKEMFHDL lpFH) {
-    auto *lpOD = static_cast<LPODATA>(lpRec);
-    lpOD->lPresent = lPos;
-    if (T6PageSet(lpOD, lpFH) != 1 || T65DGet(lpOD, lpFH) != 1 || T66HsSet(lpOD, lpFH) != 1)
-        return -1;
-    return 1;
-}
-
-LISTPAGER Pager(LPODATA lpOD) {
-    LISTPAGER pg;
+LISTPAGER<ODATA> Pager(LPODATA lpOD) {
+    LISTPAGER<ODATA> pg;
     pg.lpRec = lpOD;
-    pg.lPresent = lpOD->lPresent;
     pg.bNoSame = lpOD->nDirectFlg != 0;
     // Initials are the order of forward readings only.
     pg.bJumps = lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0;
-    pg.Line = PagerLine;
-    pg.Step = PagerStep;
-    pg.Same = PagerSame;
-    pg.Skip = PagerSkip;
-    pg.Select = PagerSelect;
+    // A page ends at the first entry that cannot be read, as at the last.
+    pg.bNextEndsPage = true;
+    pg.Line = PageLine;
+    pg.Next = T631NextCheck;
+    pg.Prev = T621PrevCheck;
+    pg.Same = SameWord;
+    pg.Skip = [](LPODATA lpRec, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
+        return T672Skip(nMode, nSet, lpRec, lpLIST, lpFH);
+    };
+    pg.PageSet = T6PageSet;
+    pg.DGet = T65DGet;
+    pg.HsSet = T66HsSet;
     return pg;
 }
 
 } // namespace
 
 LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
-    const LISTPAGER pg = Pager(lpOD);
+    const LISTPAGER<ODATA> pg = Pager(lpOD);
     return ListPage(&pg, lpLIST, nMode, lpFH);
 }
 
@@ -256,6 +238,6 @@ extern "C" KEMAPI LONG ListOption(LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) 
         !OptIsOpen(lpFH, lpOD->nOptionNo))
         return KEM_ERROR;
     lpOD->szSrchBuf[sizeof lpOD->szSrchBuf - 1] = '\0';
-    const LISTPAGER pg = Pager(lpOD);
+    const LISTPAGER<ODATA> pg = Pager(lpOD);
     return ListCommand(&pg, lpLIST, lpFH);
 }
