@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "area_table.h"
+#include "step_flags.h"
 #include "t3eiwa.h"
 
 LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH) {
@@ -76,19 +77,7 @@ void T31WordCode(const EDATA *lpED, LPSTR lpszCBuf, bool bReverse) {
 }
 
 LONG T3PageSet(LPEDATA lpED, LPKEMFHDL lpFH) {
-    LONG lDummy;
-    lpED->nPageFlg = 0;
-    LONG r = T321PrevCheck(lpED, lpFH, &lDummy);
-    if (r == -1)
-        return -1;
-    if (r == 1)
-        lpED->nPageFlg += 2;
-    r = T331NextCheck(lpED, lpFH, &lDummy);
-    if (r == -1)
-        return -1;
-    if (r == 1)
-        lpED->nPageFlg += 1;
-    return 1;
+    return SetPageFlags(lpED, lpFH, T321PrevCheck, T331NextCheck);
 }
 
 void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH) {

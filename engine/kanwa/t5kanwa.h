@@ -15,6 +15,11 @@ constexpr LONG kMaxItaiji = 7;        // variant count has 3 bits
 constexpr LONG kCondChars = 24;       // condition texts are cut to this
 constexpr WORD kGaijiFirst = 0xF8EB;  // codes from here are user-defined
 
+// Results of the internal steps besides KEM_OK and KEM_ERROR.
+enum {
+    KANWA_NO_NEIGHBOUR = -2,  // no character before or after in JIS order
+};
+
 // ---- Helpers shared by the steps ------------------------------------------------
 // Maps a Shift-JIS character typed or chosen by the user to the JIS code the
 // dictionary stores: radical and component glyphs shown as user-defined

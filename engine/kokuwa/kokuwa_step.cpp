@@ -132,27 +132,26 @@ LONG T1PageSet(LPJDATA lpJD, LPKEMFHDL lpFH) {
     return 1;
 }
 
-LONG T12Prev(LPJDATA lpJD, LPKEMFHDL lpFH) {
+namespace {
+
+// Moves to the neighbour a check finds and loads it; the check's own
+// result when there is none.
+LONG MoveTo(LPJDATA lpJD, LPKEMFHDL lpFH, LONG (*check)(LPJDATA, LPKEMFHDL, LONG *)) {
     LONG at;
-    LONG r = T121PrevCheck(lpJD, lpFH, &at);
+    LONG r = check(lpJD, lpFH, &at);
     if (r < 0)
         return r;
     lpJD->lPresent = at;
-    if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1)
-        return -1;
-    return 1;
+    if (T1PageSet(lpJD, lpFH) != KEM_OK || T117DGet(lpJD, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    return KEM_OK;
 }
 
-LONG T13Next(LPJDATA lpJD, LPKEMFHDL lpFH) {
-    LONG at;
-    LONG r = T131NextCheck(lpJD, lpFH, &at);
-    if (r < 0)
-        return r;
-    lpJD->lPresent = at;
-    if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1)
-        return -1;
-    return 1;
-}
+} // namespace
+
+LONG T12Prev(LPJDATA lpJD, LPKEMFHDL lpFH) { return MoveTo(lpJD, lpFH, T121PrevCheck); }
+
+LONG T13Next(LPJDATA lpJD, LPKEMFHDL lpFH) { return MoveTo(lpJD, lpFH, T131NextCheck); }
 
 LONG T14Link(LPJDATA lpJD, LPKEMFHDL lpFH) {
     // A Waei entry without its Waei meaning has nothing to link from.

@@ -2,6 +2,7 @@
 // that finds an entry again.
 #include <cstring>
 
+#include "step_flags.h"
 #include "t6option.h"
 
 namespace {
@@ -97,36 +98,25 @@ LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
     return r;
 }
 
-LONG T62Prev(LPODATA lpOD, LPKEMFHDL lpFH) {
+namespace {
+
+// Moves to the neighbour a check finds (the entry is loaded by the caller).
+LONG MoveTo(LPODATA lpOD, LPKEMFHDL lpFH, LONG (*check)(LPODATA, LPKEMFHDL, LONG *)) {
     LONG at;
-    LONG r = T621PrevCheck(lpOD, lpFH, &at);
-    if (r == 1)
+    LONG r = check(lpOD, lpFH, &at);
+    if (r == KEM_OK)
         lpOD->lPresent = at;
     return r;
 }
 
-LONG T63Next(LPODATA lpOD, LPKEMFHDL lpFH) {
-    LONG at;
-    LONG r = T631NextCheck(lpOD, lpFH, &at);
-    if (r == 1)
-        lpOD->lPresent = at;
-    return r;
-}
+} // namespace
+
+LONG T62Prev(LPODATA lpOD, LPKEMFHDL lpFH) { return MoveTo(lpOD, lpFH, T621PrevCheck); }
+
+LONG T63Next(LPODATA lpOD, LPKEMFHDL lpFH) { return MoveTo(lpOD, lpFH, T631NextCheck); }
 
 LONG T6PageSet(LPODATA lpOD, LPKEMFHDL lpFH) {
-    LONG at;
-    lpOD->nPageFlg = 0;
-    LONG r = T621PrevCheck(lpOD, lpFH, &at);
-    if (r == -1)
-        return -1;
-    if (r > 0)
-        lpOD->nPageFlg += 2;
-    r = T631NextCheck(lpOD, lpFH, &at);
-    if (r == -1)
-        return -1;
-    if (r > 0)
-        lpOD->nPageFlg += 1;
-    return 1;
+    return SetPageFlags(lpOD, lpFH, T621PrevCheck, T631NextCheck);
 }
 
 LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH) {
