@@ -37,14 +37,10 @@ LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
     if (lpED->szSrchBuf[0] == '\0')
         return -3;
     char szC[kEiwaMaxWord + 2];
-    T31Widen(lpED);
-    T31WordCode(lpED, szC, true);
     LONG lIdx1 = 0;
-    LONG r = SrchIdx1(2, AREA_EGM1, szC, &lIdx1, lpFH);
-    if (r == -2)
-        return -1;
-    if (r != 1)
-        return -3;
+    LONG r = T31Prepare(lpED, true, AREA_EGM1, szC, &lIdx1, lpFH);
+    if (r != KEM_OK)
+        return r;
     LONG lStart = 0;
     if (LONG nSlots = SlotCount(AREA_EGM3, lpFH->lEgm3Size, lpFH); nSlots >= 0) {
         // Bisect the slots to the first reversed headword that does not

@@ -295,15 +295,11 @@ void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL
 LONG T3132IGet(LONG lOffset, LPEDATA lpED, LPKEMFHDL lpFH) {
     lpED->szReibunBuf[0] = '\0';
     lpED->szHenkaBuf[0] = '\0';
-    // T31Head keeps the body inside the area and within 972 bytes.
-    EIWAHEAD head;
-    if (T31Head(lOffset, &head, lpFH) != 1 || head.bEnd)
-        return -1;
     unsigned char body[kEiwaMaxBody];
-    if (head.nBody > 0 &&
-        ReadAreaAt(AREA_EEIG, lOffset + 3 + head.nHead, body, head.nBody, lpFH) != 1)
+    LONG nBody = 0;
+    if (T31Body(lOffset, body, &nBody, lpFH) != 1)
         return -1;
-    T313Render(body, head.nBody, lpED, lpFH);
+    T313Render(body, nBody, lpED, lpFH);
     return 1;
 }
 

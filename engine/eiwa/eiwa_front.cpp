@@ -81,15 +81,13 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
         return -4;
     }
     char szC[kEiwaMaxWord + 2];
-    T31Widen(lpED);
-    T31WordCode(lpED, szC, false);
     LONG lIdx1 = 0;
-    LONG r = SrchIdx1(2, AREA_EM1, szC, &lIdx1, lpFH);
-    if (r == -2)
-        return -1;
-    if (r != 1) {
+    LONG r = T31Prepare(lpED, false, AREA_EM1, szC, &lIdx1, lpFH);
+    if (r == KEM_ERROR)
+        return KEM_ERROR;
+    if (r != KEM_OK) {
         lpED->lPresent = 0;
-        return -4;
+        return KEM_NO_WORD;
     }
     LONG lStart = 0;
     if (const std::vector<LONG> *recs = AreaRecords(AREA_EEIG, T31RecordLen, lpFH)) {

@@ -82,16 +82,13 @@ LONG SetFlags(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
 
 LONG T3612GetImi(LONG lOffset, LPSTR lpszBuf, LONG nESize, LPKEMFHDL lpFH) {
     lpszBuf[0] = '\0';
-    EIWAHEAD head;
-    if (T31Head(lOffset, &head, lpFH) != 1 || head.bEnd)
-        return -1;
     unsigned char body[kEiwaMaxBody];
-    if (head.nBody > 0 &&
-        ReadAreaAt(AREA_EEIG, lOffset + 3 + head.nHead, body, head.nBody, lpFH) != 1)
+    LONG nBody = 0;
+    if (T31Body(lOffset, body, &nBody, lpFH) != 1)
         return -1;
     LONG n = 0;
     bool bPron = false;
-    for (LONG i = 0; i < head.nBody;) {
+    for (LONG i = 0; i < nBody;) {
         BYTE c = body[i++];
         if (c == 0x02 || c == 0xFF)
             break;
@@ -119,7 +116,7 @@ LONG T3612GetImi(LONG lOffset, LPSTR lpszBuf, LONG nESize, LPKEMFHDL lpFH) {
                 break;
             continue;
         }
-        if (i >= head.nBody || n > 38)
+        if (i >= nBody || n > 38)
             break;
         WORD code = static_cast<WORD>((c << 8) | body[i++]);
         if (nESize == 1 && code >= 0x824F && code <= 0x8258) {

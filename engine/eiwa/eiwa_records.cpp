@@ -30,6 +30,18 @@ LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH) {
     return 1;
 }
 
+LONG T31Body(LONG lOffset, unsigned char *lpBody, LONG *lpnBody, LPKEMFHDL lpFH) {
+    // T31Head keeps the body inside the area and within kEiwaMaxBody bytes.
+    EIWAHEAD head;
+    if (T31Head(lOffset, &head, lpFH) != 1 || head.bEnd)
+        return -1;
+    if (head.nBody > 0 &&
+        ReadAreaAt(AREA_EEIG, lOffset + 3 + head.nHead, lpBody, head.nBody, lpFH) != 1)
+        return -1;
+    *lpnBody = head.nBody;
+    return 1;
+}
+
 LONG T3131MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH) {
     EIWAHEAD head;
     if (T31Head(lOffset, &head, lpFH) != 1)
@@ -74,6 +86,16 @@ void T31WordCode(const EDATA *lpED, LPSTR lpszCBuf, bool bReverse) {
     else
         std::memcpy(lpszCBuf, c, sizeof c);
     CheckEnglish(lpszCBuf);
+}
+
+LONG T31Prepare(LPEDATA lpED, bool bReverse, LONG nIdx1, LPSTR lpszCBuf, LONG *lpIdx1,
+               LPKEMFHDL lpFH) {
+    T31Widen(lpED);
+    T31WordCode(lpED, lpszCBuf, bReverse);
+    LONG r = SrchIdx1(2, nIdx1, lpszCBuf, lpIdx1, lpFH);
+    if (r == -2)
+        return KEM_ERROR;
+    return r == KEM_OK ? LONG{KEM_OK} : LONG{EIWA_NO_LETTER};
 }
 
 LONG T3PageSet(LPEDATA lpED, LPKEMFHDL lpFH) {

@@ -150,21 +150,19 @@ LONG PageLine(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
 
 // The Japanese side of the shared list pager.
 LISTPAGER<JDATA> Pager(LPJDATA lpJD) {
-    LISTPAGER<JDATA> pg;
-    pg.lpRec = lpJD;
-    pg.bNoSame = lpJD->nDirectFlg == 1;
     // Kana rows are the order of forward readings only.
-    pg.bJumps = lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0;
-    pg.bNextEndsPage = false;
-    pg.Line = PageLine;
-    pg.Next = T131NextCheck;
-    pg.Prev = T121PrevCheck;
-    pg.Same = SameWord;
-    pg.Skip = T172Skip;
-    pg.PageSet = T1PageSet;
-    pg.DGet = T117DGet;
-    pg.HsSet = T16HsSet;
-    return pg;
+    return {.lpRec = lpJD,
+            .bNoSame = lpJD->nDirectFlg == 1,
+            .bJumps = lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0,
+            .bNextEndsPage = false,
+            .Line = PageLine,
+            .Next = T131NextCheck,
+            .Prev = T121PrevCheck,
+            .Same = SameWord,
+            .Skip = T172Skip,
+            .PageSet = T1PageSet,
+            .DGet = T117DGet,
+            .HsSet = T16HsSet};
 }
 
 } // namespace

@@ -155,24 +155,22 @@ LONG PageLine(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
 
 // The option side of the shared list pager.
 LISTPAGER<ODATA> Pager(LPODATA lpOD) {
-    LISTPAGER<ODATA> pg;
-    pg.lpRec = lpOD;
-    pg.bNoSame = lpOD->nDirectFlg != 0;
-    // Initials are the order of forward readings only.
-    pg.bJumps = lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0;
-    // A page ends at the first entry that cannot be read, as at the last.
-    pg.bNextEndsPage = true;
-    pg.Line = PageLine;
-    pg.Next = T631NextCheck;
-    pg.Prev = T621PrevCheck;
-    pg.Same = SameWord;
-    pg.Skip = [](LPODATA lpRec, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
-        return T672Skip(nMode, nSet, lpRec, lpLIST, lpFH);
-    };
-    pg.PageSet = T6PageSet;
-    pg.DGet = T65DGet;
-    pg.HsSet = T66HsSet;
-    return pg;
+    // Initials are the order of forward readings only; a page ends at the
+    // first entry that cannot be read, as at the last.
+    return {.lpRec = lpOD,
+            .bNoSame = lpOD->nDirectFlg != 0,
+            .bJumps = lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0,
+            .bNextEndsPage = true,
+            .Line = PageLine,
+            .Next = T631NextCheck,
+            .Prev = T621PrevCheck,
+            .Same = SameWord,
+            .Skip = [](LPODATA lpRec, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
+                return T672Skip(nMode, nSet, lpRec, lpLIST, lpFH);
+            },
+            .PageSet = T6PageSet,
+            .DGet = T65DGet,
+            .HsSet = T66HsSet};
 }
 
 } // namespace
