@@ -101,3 +101,28 @@ LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
         lAt += byLen;
     }
 }
+
+LONG ReadCharIndex(LONG nArea, LPCSTR lpszChar, LONG nLastLowRow, LONG *lpOffset,
+                   LPKEMFHDL lpFH) {
+    const WORD wChar = static_cast<WORD>((static_cast<BYTE>(lpszChar[0]) << 8) |
+                                         static_cast<BYTE>(lpszChar[1]));
+    const WORD jis = CnvSJ2J(wChar);
+    const LONG row = jis >> 8, col = jis & 0xFF;
+    if (col < 0x21 || col > 0x7E)
+        return CHARIDX_NO_CELL;
+    // Rows 0x21 to nLastLowRow, then the kanji rows from 0x30, back to back.
+    LONG cell;
+    if (row >= 0x21 && row <= nLastLowRow)
+        cell = (row - 0x21) * 94 + (col - 0x21);
+    else if (row >= 0x30 && row <= 0x74)
+        cell = (row - 0x30 + nLastLowRow - 0x20) * 94 + (col - 0x21);
+    else
+        return CHARIDX_NO_CELL;
+    LONG v;
+    if (ReadBE(nArea, cell * 3, 3, &v, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (v == kNoOffset)
+        return CHARIDX_EMPTY;
+    *lpOffset = v;
+    return KEM_OK;
+}

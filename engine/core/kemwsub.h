@@ -139,4 +139,13 @@ LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,
 LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
               LPCSTR lpszCBuf, LONG *lpOutOffset, LPKEMFHDL lpFH);
 
+// The entry of a first-character index (3-byte offsets, one per JIS cell of
+// rows 0x21 to nLastLowRow and 0x30 to 0x74, back to back) for the Shift-JIS
+// character at lpszChar: KEM_OK with *lpOffset, CHARIDX_EMPTY when no
+// entry begins with it, CHARIDX_NO_CELL when the index has no cell for it,
+// KEM_ERROR on a read error.
+enum { CHARIDX_EMPTY = -2, CHARIDX_NO_CELL = -3 };
+LONG ReadCharIndex(LONG nArea, LPCSTR lpszChar, LONG nLastLowRow, LONG *lpOffset,
+                   LPKEMFHDL lpFH);
+
 #endif

@@ -89,6 +89,20 @@ void PutWord(char *line, size_t &at, WORD w) {
     line[at++] = static_cast<char>(w & 0xFF);
 }
 
+// Copies whole characters of a text while the line has fewer than 20;
+// *lpLast is where the last one copied starts. Returns what is left.
+const char *CopyChars(char *line, size_t &at, LONG &chars, size_t *lpLast, const char *p) {
+    while (*p && chars < kLineChars) {
+        size_t w = CharLen(p);
+        *lpLast = at;
+        std::memcpy(line + at, p, w);
+        at += w;
+        p += w;
+        ++chars;
+    }
+    return p;
+}
+
 } // namespace
 
 void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
@@ -97,16 +111,7 @@ void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
     size_t at = 0;
     LONG chars = 0;
     size_t last = 0; // where the last character written starts
-    const char *p = lpszMain;
-    while (*p && chars < kLineChars) {
-        size_t w = CharLen(p);
-        last = at;
-        std::memcpy(lpszLine + at, p, w);
-        at += w;
-        p += w;
-        ++chars;
-    }
-    if (*p) {
+    if (*CopyChars(lpszLine, at, chars, &last, lpszMain)) {
         at = last;
         PutWord(lpszLine, at, kEllipsis);
         std::memset(lpszLine + at, 0, 42 - at);
@@ -118,15 +123,7 @@ void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
         return;
     PutWord(lpszLine, at, wLeft);
     ++chars;
-    const char *q = lpszSub;
-    while (*q && chars < kLineChars) {
-        size_t w = CharLen(q);
-        last = at;
-        std::memcpy(lpszLine + at, q, w);
-        at += w;
-        q += w;
-        ++chars;
-    }
+    CopyChars(lpszLine, at, chars, &last, lpszSub);
     if (chars == kLineChars) {
         at = last;
         PutWord(lpszLine, at, kEllipsis);
@@ -166,11 +163,6 @@ LISTPAGER<JDATA> Pager(LPJDATA lpJD) {
 }
 
 } // namespace
-
-LONG T171Page(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
-    const LISTPAGER<JDATA> pg = Pager(lpJD);
-    return ListPage(&pg, lpLIST, nMode, lpFH);
-}
 
 LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
     // The row to start from.

@@ -46,24 +46,8 @@ LONG TakePositions(LPJDATA lpJD, LONG r, LONG lKoku, LONG lWaei) {
 } // namespace
 
 LONG T1141HIdx(LONG nFile, WORD wChar, LONG *lpOffset, LPKEMFHDL lpFH) {
-    WORD jis = CnvSJ2J(wChar);
-    LONG row = jis >> 8, col = jis & 0xFF;
-    if (col < 0x21 || col > 0x7E)
-        return -3;
-    LONG cell;
-    if (row >= 0x21 && row <= 0x25)
-        cell = (row - 0x21) * 94 + (col - 0x21);
-    else if (row >= 0x30 && row <= 0x74)
-        cell = (row - 0x2B) * 94 + (col - 0x21);
-    else
-        return -3;
-    LONG v;
-    if (ReadBE(nFile, cell * 3, 3, &v, lpFH) != 1)
-        return -1;
-    if (v == kNoOffset)
-        return -2;
-    *lpOffset = v;
-    return 1;
+    const char ch[2] = {static_cast<char>(wChar >> 8), static_cast<char>(wChar & 0xFF)};
+    return ReadCharIndex(nFile, ch, kLastSymbolRow, lpOffset, lpFH);
 }
 
 LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {

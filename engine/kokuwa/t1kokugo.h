@@ -12,6 +12,7 @@ constexpr LONG kMaxReading = 16;       // reading key codes in a Wd record
 constexpr LONG kMaxNotationRec = 127;  // Wdh record length (7 bits)
 constexpr WORD kNakaguro = 0x8145;     // ・ ends the compared part of a notation
 constexpr WORD kNoma = 0x8158;         // 々, the repetition mark
+constexpr LONG kLastSymbolRow = 0x25;  // Hwdi, Bhwdi: JIS rows 0x21-0x25, 0x30-0x74
 
 // ---- Records of dozure04 ---------------------------------------------------
 struct WDREC {
@@ -107,7 +108,6 @@ LONG T131NextCheck(LPJDATA lpJD, LPKEMFHDL lpFH, LONG *lpOutOffset);
 LONG T1PageSet(LPJDATA lpJD, LPKEMFHDL lpFH);
 
 // ---- Lists ---------------------------------------------------------------------
-LONG T171Page(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH);
 void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
                WORD wRight, bool bCompare);
 LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH);

@@ -175,11 +175,6 @@ LISTPAGER<ODATA> Pager(LPODATA lpOD) {
 
 } // namespace
 
-LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
-    const LISTPAGER<ODATA> pg = Pager(lpOD);
-    return ListPage(&pg, lpLIST, nMode, lpFH);
-}
-
 LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     const LONG missing = nMode == -5 ? -3 : -2;
     // The initial to start from.

@@ -40,24 +40,9 @@ void T681SpcCut(LPSTR lpszBuf) {
 }
 
 LONG T6821HIdx1(LONG nArea, WORD wChar, LONG *lpOut, LPKEMFHDL lpFH) {
-    WORD jis = CnvSJ2J(wChar);
-    LONG h = jis >> 8, l = jis & 0xFF;
-    if (l < 0x21 || l > 0x7E)
-        return -3;
-    LONG row;
-    if (h >= 0x21 && h <= 0x28)
-        row = h - 0x21;
-    else if (h >= 0x30 && h <= 0x74)
-        row = h - 0x21 - 7;
-    else
-        return -3;
-    LONG v;
-    if (ReadBE(nArea, (row * 94 + (l - 0x21)) * 3, 3, &v, lpFH) != 1)
-        return -1;
-    if (v == kNoOffset)
-        return -2;
-    *lpOut = v;
-    return 1;
+    // Notation indexes hold the symbol rows up to 0x28, then the kanji.
+    const char ch[2] = {static_cast<char>(wChar >> 8), static_cast<char>(wChar & 0xFF)};
+    return ReadCharIndex(nArea, ch, 0x28, lpOut, lpFH);
 }
 
 LONG T68221HGet(LPODATA lpOD, LONG lOffset, LONG *lpSize, LONG *lpOJM,

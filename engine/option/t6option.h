@@ -102,7 +102,6 @@ LONG T6831STable(LPODATA lpOD, LPCSTR lpszRev, LONG lStart, LONG nStep, LONG *lp
                  LPKEMFHDL lpFH);
 
 // ---- Lists (option_list.cpp) ---------------------------------------------------
-LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH);
 // The start of a meaning for a list line: at most 40 bytes and the NUL.
 LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH);
 LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH);
