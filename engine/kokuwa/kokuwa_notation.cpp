@@ -45,9 +45,8 @@ LONG TakePositions(LPJDATA lpJD, LONG r, LONG lKoku, LONG lWaei) {
 
 } // namespace
 
-LONG T1141HIdx(LONG nFile, WORD wChar, LONG *lpOffset, LPKEMFHDL lpFH) {
-    const char ch[2] = {static_cast<char>(wChar >> 8), static_cast<char>(wChar & 0xFF)};
-    return ReadCharIndex(nFile, ch, kLastSymbolRow, lpOffset, lpFH);
+LONG T1141HIdx(LONG nFile, LPCSTR lpszChar, LONG *lpOffset, LPKEMFHDL lpFH) {
+    return ReadCharIndex(nFile, lpszChar, kLastSymbolRow, lpOffset, lpFH);
 }
 
 LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
@@ -56,9 +55,7 @@ LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
         return -3;
     ExpandRepeat(word);
     LONG lStart = 0;
-    WORD first = static_cast<WORD>((static_cast<unsigned char>(word[0]) << 8) |
-                                   static_cast<unsigned char>(word[1]));
-    LONG r = T1141HIdx(AREA_HWDI, first, &lStart, lpFH);
+    LONG r = T1141HIdx(AREA_HWDI, word, &lStart, lpFH);
     if (r != 1)
         return r;
     // A long first-character run is crossed by bisection where possible.
@@ -80,9 +77,7 @@ LONG T115GyHyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
     if (rev[0] == '\0')
         return -3;
     LONG lStart = 0;
-    WORD last = static_cast<WORD>((static_cast<unsigned char>(rev[0]) << 8) |
-                                  static_cast<unsigned char>(rev[1]));
-    LONG r = T1141HIdx(AREA_BHWDI, last, &lStart, lpFH);
+    LONG r = T1141HIdx(AREA_BHWDI, rev, &lStart, lpFH);
     if (r != 1)
         return r;
     // Cross a long run of the same last character: by bisection where

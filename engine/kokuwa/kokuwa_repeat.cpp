@@ -28,10 +28,8 @@ LONG HoldsNotation(LPCSTR lpszForm, LONG lWd, bool bHasei, bool *lpbFound, LPKEM
             break;
         }
     }
-    WORD first = static_cast<WORD>((static_cast<unsigned char>(key[0]) << 8) |
-                                   static_cast<unsigned char>(key[1]));
     LONG lAt = 0;
-    LONG r = T1141HIdx(AREA_HWDI, first, &lAt, lpFH);
+    LONG r = T1141HIdx(AREA_HWDI, key, &lAt, lpFH);
     if (r != KEM_OK)
         return r == KEM_ERROR ? KEM_ERROR : KEM_OK;
     if (T11Bisect(SCAN_WDH, key, lAt, &lAt, lpFH) < 0)

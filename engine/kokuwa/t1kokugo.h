@@ -51,7 +51,8 @@ LONG T1121Dic(LPJDATA lpJD, LPCSTR lpszCBuf, LONG lOffset, LPKEMFHDL lpFH);
 LONG T1122TopSet(LPJDATA lpJD, LPKEMFHDL lpFH);
 LONG T113GyMidashi(LPJDATA lpJD, LPKEMFHDL lpFH);
 LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH);
-LONG T1141HIdx(LONG nFile, WORD wChar, LONG *lpOffset, LPKEMFHDL lpFH);
+// The index entry of the character at lpszChar (Hwdi or Bhwdi).
+LONG T1141HIdx(LONG nFile, LPCSTR lpszChar, LONG *lpOffset, LPKEMFHDL lpFH);
 LONG T115GyHyouki(LPJDATA lpJD, LPKEMFHDL lpFH);
 void T116KanaCut(LPSTR lpszWord);
 

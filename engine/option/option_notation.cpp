@@ -39,10 +39,9 @@ void T681SpcCut(LPSTR lpszBuf) {
     p[out] = '\0';
 }
 
-LONG T6821HIdx1(LONG nArea, WORD wChar, LONG *lpOut, LPKEMFHDL lpFH) {
+LONG T6821HIdx1(LONG nArea, LPCSTR lpszChar, LONG *lpOut, LPKEMFHDL lpFH) {
     // Notation indexes hold the symbol rows up to 0x28, then the kanji.
-    const char ch[2] = {static_cast<char>(wChar >> 8), static_cast<char>(wChar & 0xFF)};
-    return ReadCharIndex(nArea, ch, 0x28, lpOut, lpFH);
+    return ReadCharIndex(nArea, lpszChar, 0x28, lpOut, lpFH);
 }
 
 LONG T68221HGet(LPODATA lpOD, LONG lOffset, LONG *lpSize, LONG *lpOJM,
@@ -92,10 +91,8 @@ LONG T682HJunbiki(LPODATA lpOD, LPKEMFHDL lpFH) {
     const char *word = lpOD->szSrchBuf;
     if (!word[0] || !word[1])
         return -3;
-    WORD first = static_cast<WORD>((static_cast<unsigned char>(word[0]) << 8) |
-                                   static_cast<unsigned char>(word[1]));
     LONG start;
-    LONG r = T6821HIdx1(OptHdl(lpOD, lpFH, OAREA_HJ1), first, &start, lpFH);
+    LONG r = T6821HIdx1(OptHdl(lpOD, lpFH, OAREA_HJ1), word, &start, lpFH);
     if (r != 1)
         return r;
     LONG found;
@@ -147,10 +144,8 @@ LONG T683HGyakubiki(LPODATA lpOD, LPKEMFHDL lpFH) {
     MoveRev(rev, lpOD->szSrchBuf, 2);
     if (!rev[0])
         return -3;
-    WORD last = static_cast<WORD>((static_cast<unsigned char>(rev[0]) << 8) |
-                                  static_cast<unsigned char>(rev[1]));
     LONG start;
-    LONG r = T6821HIdx1(OptHdl(lpOD, lpFH, OAREA_HG1), last, &start, lpFH);
+    LONG r = T6821HIdx1(OptHdl(lpOD, lpFH, OAREA_HG1), rev, &start, lpFH);
     if (r != 1)
         return r;
     LONG from = start, found;

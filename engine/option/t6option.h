@@ -91,7 +91,7 @@ LONG OptReadImi(LPODATA lpOD, LONG lOffset, std::string *lpText, LONG *lpnDic, W
 LONG T68Hsrch(LPODATA lpOD, LPKEMFHDL lpFH);
 void T681SpcCut(LPSTR lpszBuf);
 LONG T682HJunbiki(LPODATA lpOD, LPKEMFHDL lpFH);
-LONG T6821HIdx1(LONG nArea, WORD wChar, LONG *lpOut, LPKEMFHDL lpFH);
+LONG T6821HIdx1(LONG nArea, LPCSTR lpszChar, LONG *lpOut, LPKEMFHDL lpFH);
 LONG T6822SData(LPODATA lpOD, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
 // Reads the OHJD record at lOffset: its size, OJM offset and notation cut
 // at ・ (lpszNotation holds kOptMaxNotation + 1 bytes). -2 at the end mark.
