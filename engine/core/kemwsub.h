@@ -134,6 +134,9 @@ LONG CmpStrBin(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
 LONG T3611Line(LONG iNo, LPCSTR lpszBuf, LPCSTR lpszImi, LPLDATA lpLIST, LPKEMFHDL lpFH);
 
 // ---- Two-level index ----------------------------------------------------------
+// SrchIdx1: KEM_OK with the level-2 offset, IDX_NO_INITIAL when the word
+// has no character the first level indexes, IDX_READ_ERROR on a read error.
+enum { IDX_NO_INITIAL = -1, IDX_READ_ERROR = -2 };
 LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,
               LPKEMFHDL lpFH);
 LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,

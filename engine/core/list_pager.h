@@ -89,7 +89,7 @@ LONG PagerSetFlags(const LISTPAGER<Rec> *lpPg, LPLDATA lpLIST, LPKEMFHDL lpFH) {
         return KEM_ERROR;
     if (s == KEM_OK) {
         bool bSame = true;
-        if (lpLIST->nDispFlg == 0 && lpPg->Same(lpPg->lpRec, prev, &bSame, lpFH) != KEM_OK)
+        if (lpLIST->nDispFlg == KEM_LIST_SAME_WORD && lpPg->Same(lpPg->lpRec, prev, &bSame, lpFH) != KEM_OK)
             return KEM_ERROR;
         if (bSame)
             flags += 2;
@@ -98,7 +98,7 @@ LONG PagerSetFlags(const LISTPAGER<Rec> *lpPg, LPLDATA lpLIST, LPKEMFHDL lpFH) {
         flags += 1;
     lpLIST->nPageFlg = flags;
     lpLIST->nMojiFlg = 0;
-    if (lpLIST->nDispFlg == 1 && lpPg->bJumps) {
+    if (lpLIST->nDispFlg == KEM_LIST_BROWSE && lpPg->bJumps) {
         LONG back = lpPg->Skip(lpPg->lpRec, lpLIST, KEM_LIST_PREV_ROW, 0, lpFH);
         LONG fwd = lpPg->Skip(lpPg->lpRec, lpLIST, KEM_LIST_NEXT_ROW, 0, lpFH);
         if (back == KEM_ERROR || fwd == KEM_ERROR)
@@ -127,7 +127,7 @@ LONG ListPage(const LISTPAGER<Rec> *lpPg, LPLDATA lpLIST, LONG nMode, LPKEMFHDL 
             return KEM_ERROR;
         if (r != KEM_OK)
             break;
-        if (lpLIST->nDispFlg == 0) {
+        if (lpLIST->nDispFlg == KEM_LIST_SAME_WORD) {
             bool bSame = false;
             if (lpPg->Same(lpPg->lpRec, next, &bSame, lpFH) != KEM_OK)
                 return KEM_ERROR;
@@ -138,7 +138,7 @@ LONG ListPage(const LISTPAGER<Rec> *lpPg, LPLDATA lpLIST, LONG nMode, LPKEMFHDL 
         if (i + 1 == lines)
             return KEM_OK;
     }
-    if (nMode == KEM_LIST_FIRST && lpLIST->nDispFlg == 0 && i == 0)
+    if (nMode == KEM_LIST_FIRST && lpLIST->nDispFlg == KEM_LIST_SAME_WORD && i == 0)
         return PAGER_NONE;
     for (LONG k = i + 1; k <= lines; ++k)
         lpLIST->alOffset[k] = -1;
@@ -155,7 +155,7 @@ LONG ListCommand(const LISTPAGER<Rec> *lpPg, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     LONG r;
     switch (mode) {
     case KEM_LIST_FIRST:
-        if (lpLIST->nDispFlg == 0 && lpPg->bNoSame)
+        if (lpLIST->nDispFlg == KEM_LIST_SAME_WORD && lpPg->bNoSame)
             return KEM_LIST_NONE;
         lpLIST->alOffset[0] = lpPg->lpRec->lPresent;
         r = ListPage(lpPg, lpLIST, mode, lpFH);

@@ -198,7 +198,7 @@ LONG T31322HenkaGet(LONG iSize, LPCSTR lpszBuf, LONG iIdx, LPEDATA lpED, LPKEMFH
         }
     }
     out.End();
-    return 1;
+    return KEM_OK;
 }
 
 void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL lpFH) {
@@ -297,19 +297,19 @@ LONG T3132IGet(LONG lOffset, LPEDATA lpED, LPKEMFHDL lpFH) {
     lpED->szHenkaBuf[0] = '\0';
     unsigned char body[kEiwaMaxBody];
     LONG nBody = 0;
-    if (T31Body(lOffset, body, &nBody, lpFH) != 1)
-        return -1;
+    if (T31Body(lOffset, body, &nBody, lpFH) != KEM_OK)
+        return KEM_ERROR;
     T313Render(body, nBody, lpED, lpFH);
-    return 1;
+    return KEM_OK;
 }
 
 LONG T313DGet(LPEDATA lpED, LPKEMFHDL lpFH) {
     LONG lEntry = 0;
-    if (T31Entry(lpED, lpED->lPresent, &lEntry, lpFH) != 1)
-        return -1;
+    if (T31Entry(lpED, lpED->lPresent, &lEntry, lpFH) != KEM_OK)
+        return KEM_ERROR;
     char szHead[kEiwaMaxHead + 1];
-    if (T3131MGet(lEntry, szHead, lpFH) != 1 || static_cast<unsigned char>(szHead[0]) == 0xFF)
-        return -1;
+    if (T3131MGet(lEntry, szHead, lpFH) != KEM_OK || static_cast<unsigned char>(szHead[0]) == 0xFF)
+        return KEM_ERROR;
     // 46 full-width characters would need 93 bytes with the NUL: cut the
     // headword at a character boundary so that szMBuf always holds it.
     char szWide[2 * kEiwaMaxHead + 1];

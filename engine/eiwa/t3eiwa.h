@@ -13,9 +13,7 @@ constexpr LONG kEiwaMaxWord = 50;   // search word characters after widening
 
 // Results of the internal steps besides KEM_OK and KEM_ERROR.
 enum {
-    EIWA_NONE = -2,       // no match, no neighbour, no derived form
     EIWA_NO_LETTER = -3,  // the word has no Latin letter (reverse: or is empty)
-    EIWA_PAST_END = -3,   // forward scan: the word sorts after the last headword
 };
 
 // ---- Records of the headword data area --------------------------------------

@@ -17,27 +17,27 @@ LONG SameWord(LPJDATA lpJD, LONG lPosition, bool *lpbSame, LPKEMFHDL lpFH) {
     LONG wd, wdh;
     bool bHasei;
     JDATA probe = *lpJD;
-    if (T117Locate(&probe, lPosition, &wd, &wdh, &bHasei, lpFH) != 1)
-        return -1;
-    if (lpJD->nKindFlg == 1) {
+    if (T117Locate(&probe, lPosition, &wd, &wdh, &bHasei, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (lpJD->nKindFlg == KEM_KIND_NOTATION) {
         LONG hit = lPosition;
         bool bEnd = false;
-        if (lpJD->nDirectFlg != 0 &&
-            (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != 1 || bEnd))
-            return -1;
+        if (lpJD->nDirectFlg != KEM_DIR_FORWARD &&
+            (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != KEM_OK || bEnd))
+            return KEM_ERROR;
         char text[kMaxNotationRec + 1];
-        if (T1172HGet(hit, kNakaguro, text, sizeof text, lpFH) != 1)
-            return -1;
+        if (T1172HGet(hit, kNakaguro, text, sizeof text, lpFH) != KEM_OK)
+            return KEM_ERROR;
         *lpbSame = std::strcmp(text, lpJD->szSrchBuf) == 0;
-        return 1;
+        return KEM_OK;
     }
     WDREC rec;
-    if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
-        return -1;
+    if (ReadWdRec(wd, &rec, lpFH) != KEM_OK || rec.bEnd)
+        return KEM_ERROR;
     char code[sizeof lpJD->szSrchBuf];
     CnvStrSJ2C(code, lpJD->szSrchBuf);
     *lpbSame = CmpStrJ(code, rec.szKey) == 0;
-    return 1;
+    return KEM_OK;
 }
 
 // Main and secondary text of one line.
@@ -45,11 +45,11 @@ LONG LineTexts(LPJDATA lpJD, LPLDATA lpLIST, LONG lPosition, char *lpszMain,
                char *lpszSub, WORD *lpwLeft, WORD *lpwRight, LPKEMFHDL lpFH) {
     LONG wd, wdh;
     bool bHasei;
-    if (T117Locate(lpJD, lPosition, &wd, &wdh, &bHasei, lpFH) != 1)
-        return -1;
+    if (T117Locate(lpJD, lPosition, &wd, &wdh, &bHasei, lpFH) != KEM_OK)
+        return KEM_ERROR;
     WDREC rec;
-    if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
-        return -1;
+    if (ReadWdRec(wd, &rec, lpFH) != KEM_OK || rec.bEnd)
+        return KEM_ERROR;
     char reading[2 * kMaxReading + 2];
     CnvStrC2SJ(reading, rec.szKey, 2);
     for (size_t i = 0; reading[i] && reading[i + 1]; i += 2) {
@@ -59,25 +59,25 @@ LONG LineTexts(LPJDATA lpJD, LPLDATA lpLIST, LONG lPosition, char *lpszMain,
     *lpwLeft = kSumiOpen;
     *lpwRight = kSumiClose;
     lpszSub[0] = '\0';
-    if (lpJD->nKindFlg == 0) {
+    if (lpJD->nKindFlg == KEM_KIND_READING) {
         std::strcpy(lpszMain, reading);
         return T1172HGet(rec.lWdh, 0, lpszSub, 2 * kMaxNotationRec, lpFH);
     }
     LONG hit = lPosition;
     bool bEnd = false;
-    if (lpJD->nDirectFlg != 0 &&
-        (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != 1 || bEnd))
-        return -1;
-    if (T1172Shown(hit, lpszMain, 2 * kMaxNotationRec, lpFH) != 1)
-        return -1;
+    if (lpJD->nDirectFlg != KEM_DIR_FORWARD &&
+        (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != KEM_OK || bEnd))
+        return KEM_ERROR;
+    if (T1172Shown(hit, lpszMain, 2 * kMaxNotationRec, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (bHasei)
         return T1172HGet(rec.lWdh, 0, lpszSub, 2 * kMaxNotationRec, lpFH);
-    if (lpLIST->nDispFlg == 0) {
+    if (lpLIST->nDispFlg == KEM_LIST_SAME_WORD) {
         std::strcpy(lpszSub, reading);
         *lpwLeft = kParenOpen;
         *lpwRight = kParenClose;
     }
-    return 1;
+    return KEM_OK;
 }
 
 size_t CharLen(const char *p) {
@@ -139,18 +139,18 @@ namespace {
 LONG PageLine(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
     char main[2 * kMaxNotationRec + 2], sub[2 * kMaxNotationRec + 2];
     WORD left, right;
-    if (LineTexts(lpJD, lpLIST, lpLIST->alOffset[i], main, sub, &left, &right, lpFH) != 1)
-        return -1;
-    T1711Line(lpLIST->aszBuf[i], main, sub, left, right, lpJD->nKindFlg == 0);
-    return 1;
+    if (LineTexts(lpJD, lpLIST, lpLIST->alOffset[i], main, sub, &left, &right, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    T1711Line(lpLIST->aszBuf[i], main, sub, left, right, lpJD->nKindFlg == KEM_KIND_READING);
+    return KEM_OK;
 }
 
 // The Japanese side of the shared list pager.
 LISTPAGER<JDATA> Pager(LPJDATA lpJD) {
     // Kana rows are the order of forward readings only.
     return {.lpRec = lpJD,
-            .bNoSame = lpJD->nDirectFlg == 1,
-            .bJumps = lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0,
+            .bNoSame = lpJD->nDirectFlg == KEM_DIR_REVERSE,
+            .bJumps = lpJD->nKindFlg == KEM_KIND_READING && lpJD->nDirectFlg == KEM_DIR_FORWARD,
             .bNextEndsPage = false,
             .Line = PageLine,
             .Next = T131NextCheck,
@@ -174,11 +174,11 @@ LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpF
     } else {
         LONG prev;
         LONG r = StepFrom(lpJD, lpLIST->alOffset[0], &prev, lpFH, T121PrevCheck);
-        if (r != 1)
-            return r == -1 ? -1 : -2;
+        if (r != KEM_OK)
+            return r == KEM_ERROR ? -1 : -2;
         WDREC rec;
-        if (ReadWdRec(prev, &rec, lpFH) != 1 || rec.bEnd)
-            return -1;
+        if (ReadWdRec(prev, &rec, lpFH) != KEM_OK || rec.bEnd)
+            return KEM_ERROR;
         row = (GetSortKey(static_cast<unsigned char>(rec.szKey[0])) >> 8) + 1;
     }
     const LONG step = nMode == -5 ? 1 : -1;
@@ -190,38 +190,38 @@ LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpF
             return missing;
         // The block the first level names for the row, if it holds it.
         LONG lList, lBlock, len, first;
-        if (ReadBE(AREA_WD1, 2 * row, 2, &lList, lpFH) != 1 ||
-            ReadBE(AREA_WD2, lList, 1, &len, lpFH) != 1)
-            return -1;
+        if (ReadBE(AREA_WD1, 2 * row, 2, &lList, lpFH) != KEM_OK ||
+            ReadBE(AREA_WD2, lList, 1, &len, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (len == 0xFF)
             continue;
-        if (len < 6 || ReadBE(AREA_WD2, lList + 1, 3, &lBlock, lpFH) != 1 ||
-            ReadBE(AREA_WD2, lList + 4, 1, &first, lpFH) != 1)
-            return -1;
+        if (len < 6 || ReadBE(AREA_WD2, lList + 1, 3, &lBlock, lpFH) != KEM_OK ||
+            ReadBE(AREA_WD2, lList + 4, 1, &first, lpFH) != KEM_OK)
+            return KEM_ERROR;
         LONG primary = GetSortKey(static_cast<WORD>(first)) >> 8;
         if (primary == row || (step > 0 ? primary > row : primary < row)) {
             // Waei lists start at a Waei headword.
             WDREC rec;
-            if (ReadWdRec(lBlock, &rec, lpFH) != 1 || rec.bEnd)
-                return -1;
-            if (lpJD->nDicFlg == 1 && rec.lWaei == kNoOffset) {
+            if (ReadWdRec(lBlock, &rec, lpFH) != KEM_OK || rec.bEnd)
+                return KEM_ERROR;
+            if (lpJD->nDicFlg == KEM_DIC_WAEI && rec.lWaei == kNoOffset) {
                 LONG next;
                 LONG r = StepFrom(lpJD, lBlock, &next, lpFH, T131NextCheck);
-                if (r != 1)
-                    return r == -1 ? -1 : -3;
+                if (r != KEM_OK)
+                    return r == KEM_ERROR ? -1 : -3;
                 lBlock = next;
             }
             // Only a real jump moves the page.
             if (nSet == 1)
                 lpLIST->alOffset[0] = lBlock;
-            return 1;
+            return KEM_OK;
         }
     }
 }
 
 extern "C" KEMAPI LONG ListKokuWa(LPJDATA lpJD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     if (!lpJD || !lpLIST || !lpFH || lpLIST->iMaxLine < 1 || lpLIST->iMaxLine > 10 ||
-        (lpJD->nDicFlg != 0 && lpJD->nDicFlg != 1))
+        (lpJD->nDicFlg != KEM_DIC_KOKUGO && lpJD->nDicFlg != KEM_DIC_WAEI))
         return KEM_ERROR;
     lpJD->szSrchBuf[sizeof lpJD->szSrchBuf - 1] = '\0';
     const LISTPAGER<JDATA> pg = Pager(lpJD);

@@ -14,6 +14,11 @@ constexpr WORD kNakaguro = 0x8145;     // ・ ends the compared part of a notati
 constexpr WORD kNoma = 0x8158;         // 々, the repetition mark
 constexpr LONG kLastSymbolRow = 0x25;  // Hwdi, Bhwdi: JIS rows 0x21-0x25, 0x30-0x74
 
+// Results of the internal steps besides those of SrchKokuWa (kemdll.h).
+enum {
+    T1_NOT_INDEXED = -3,  // empty word, or a character no index covers
+};
+
 // ---- Records of dozure04 ---------------------------------------------------
 struct WDREC {
     LONG lOffset;      // of this record in Wd

@@ -14,23 +14,23 @@ constexpr size_t kExcerptBytes = 40;
 // The word of the entry at a position, as the same-word list compares it.
 // -2 when a notation read meets the end of its area.
 LONG EntryWord(LPODATA lpOD, LONG lPosition, char *lpszWord, LPKEMFHDL lpFH) {
-    if (lpOD->nKindFlg == 0) {
+    if (lpOD->nKindFlg == KEM_KIND_READING) {
         if (T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lPosition, lpszWord, nullptr,
-                      lpFH) != 1)
-            return -1;
+                      lpFH) != KEM_OK)
+            return KEM_ERROR;
         T611KigoCut(lpszWord, 0);
-        return 1;
+        return KEM_OK;
     }
     LONG lRec = lPosition;
-    if (lpOD->nDirectFlg != 0) {
+    if (lpOD->nDirectFlg != KEM_DIR_FORWARD) {
         LONG first;
         const LONG nGD = OptHdl(lpOD, lpFH, OAREA_HGD);
-        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != 1)
-            return -1;
+        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (first == 0xFF)
-            return -2;
-        if (ReadBE(nGD, lPosition, 3, &lRec, lpFH) != 1)
-            return -1;
+            return OPT_END_MARK;
+        if (ReadBE(nGD, lPosition, 3, &lRec, lpFH) != KEM_OK)
+            return KEM_ERROR;
     }
     LONG size, ojm;
     return T68221HGet(lpOD, lRec, &size, &ojm, lpszWord, lpFH);
@@ -42,12 +42,12 @@ LONG SameWord(LPODATA lpOD, LONG lPosition, bool *lpbSame, LPKEMFHDL lpFH) {
     LONG r = EntryWord(lpOD, lPosition, word, lpFH);
     if (r == -2) {
         *lpbSame = false;
-        return 1;
+        return KEM_OK;
     }
-    if (r != 1)
-        return -1;
+    if (r != KEM_OK)
+        return KEM_ERROR;
     *lpbSame = std::strcmp(word, lpOD->szSrchBuf) == 0;
-    return 1;
+    return KEM_OK;
 }
 
 // The initial a jump compares: the JIS code of the first digit, small
@@ -72,22 +72,22 @@ WORD Initial(const char *lpszHead) {
 LONG IndexedEntry(LPODATA lpOD, WORD k, LONG *lpPos, char *lpszHead, LPKEMFHDL lpFH) {
     LONG v;
     LONG cell = ((k >> 8) - 0x21) * 94 + ((k & 0xFF) - 0x21);
-    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_J1), cell * 3, 3, &v, lpFH) != 1)
-        return -1;
+    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_J1), cell * 3, 3, &v, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (v == kNoOffset)
-        return -2;
+        return CHARIDX_EMPTY;
     if (!OptPacked(lpOD, lpFH)) {
         *lpPos = v;
         return T6131MGet(lpOD, 'D', OptHdl(lpOD, lpFH, OAREA_JM), v, lpszHead, nullptr, lpFH);
     }
     const LONG nJ2 = OptHdl(lpOD, lpFH, OAREA_J2);
     LONG size;
-    if (ReadBE(nJ2, v, 1, &size, lpFH) != 1 || size < 4 || size == 0xFF ||
-        size - 4 > kOptMaxHead || ReadBE(nJ2, v + 1, 3, lpPos, lpFH) != 1 ||
-        ReadAreaAt(nJ2, v + 4, lpszHead, size - 4, lpFH) != 1)
-        return -1;
+    if (ReadBE(nJ2, v, 1, &size, lpFH) != KEM_OK || size < 4 || size == 0xFF ||
+        size - 4 > kOptMaxHead || ReadBE(nJ2, v + 1, 3, lpPos, lpFH) != KEM_OK ||
+        ReadAreaAt(nJ2, v + 4, lpszHead, size - 4, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpszHead[size - 4] = '\0';
-    return 1;
+    return KEM_OK;
 }
 
 } // namespace
@@ -98,8 +98,8 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
     LONG nDic;
     WORD wTop;
     std::string src;
-    if (OptReadImi(lpOD, lOffset, &src, &nDic, &wTop, lpFH) != 1)
-        return -1;
+    if (OptReadImi(lpOD, lOffset, &src, &nDic, &wTop, lpFH) != KEM_OK)
+        return KEM_ERROR;
     const LONG n = static_cast<LONG>(src.size());
     const auto *p = reinterpret_cast<const unsigned char *>(src.data());
     char text[kExcerptBytes + 2];
@@ -132,7 +132,7 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
     }
     text[at] = '\0';
     std::memcpy(lpszBuf, text, at + 1);
-    return 1;
+    return KEM_OK;
 }
 
 namespace {
@@ -142,11 +142,11 @@ LONG PageLine(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
     LONG lRec;
     OREC rec;
     char head[kOptMaxHead + 2], shown[kOptMaxHead + 2], imi[kExcerptBytes + 2];
-    if (T6501MOfsGet(lpOD, lpLIST->alOffset[i], &lRec, lpFH) != 1 ||
-        T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != 1 ||
-        T6711GetImi(rec.lImi, imi, lpOD, lpFH) != 1)
-        return -1;
-    if (lpOD->nKindFlg == 0) {
+    if (T6501MOfsGet(lpOD, lpLIST->alOffset[i], &lRec, lpFH) != KEM_OK ||
+        T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != KEM_OK ||
+        T6711GetImi(rec.lImi, imi, lpOD, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (lpOD->nKindFlg == KEM_KIND_READING) {
         T6502MSmall(shown, head, lpOD->nEngSizeFlg);
         return T3611Line(i, shown, imi, lpLIST, lpFH);
     }
@@ -158,8 +158,8 @@ LISTPAGER<ODATA> Pager(LPODATA lpOD) {
     // Initials are the order of forward readings only; a page ends at the
     // first entry that cannot be read, as at the last.
     return {.lpRec = lpOD,
-            .bNoSame = lpOD->nDirectFlg != 0,
-            .bJumps = lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0,
+            .bNoSame = lpOD->nDirectFlg != KEM_DIR_FORWARD,
+            .bJumps = lpOD->nKindFlg == KEM_KIND_READING && lpOD->nDirectFlg == KEM_DIR_FORWARD,
             .bNextEndsPage = true,
             .Line = PageLine,
             .Next = T631NextCheck,
@@ -181,12 +181,12 @@ LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpF
     LONG from = lpLIST->alOffset[0];
     if (nMode == -4) {
         LONG r = StepFrom(lpOD, lpLIST->alOffset[0], &from, lpFH, T621PrevCheck);
-        if (r != 1)
-            return r == -1 ? -1 : -2;
+        if (r != KEM_OK)
+            return r == KEM_ERROR ? -1 : -2;
     }
     char head[kOptMaxHead + 2];
-    if (T6131MGet(lpOD, 'D', OptHdl(lpOD, lpFH, OAREA_JM), from, head, nullptr, lpFH) != 1)
-        return -1;
+    if (T6131MGet(lpOD, 'D', OptHdl(lpOD, lpFH, OAREA_JM), from, head, nullptr, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG k = Initial(head);
     if (k == 0)
         return missing;
@@ -215,13 +215,13 @@ LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpF
         LONG r = IndexedEntry(lpOD, static_cast<WORD>(k), &pos, head, lpFH);
         if (r == -2)
             continue;
-        if (r != 1)
-            return -1;
+        if (r != KEM_OK)
+            return KEM_ERROR;
         LONG k2 = Initial(head);
         if (k2 == k || (nMode == -4 && k > k2) || (nMode == -5 && k < k2)) {
             if (nSet == 1)
                 lpLIST->alOffset[0] = pos;
-            return 1;
+            return KEM_OK;
         }
     }
 }

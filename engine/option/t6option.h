@@ -11,6 +11,13 @@
 
 #include "kemwsub.h"
 
+// Results of the internal steps besides those of SrchOption (kemdll.h).
+enum {
+    OPT_END_MARK = -2,     // a read met the end mark of its area
+    OPT_PAST_END = -3,     // the word sorts after every indexed initial
+    OPT_NOT_INDEXED = -3,  // empty word, or a character no index covers
+};
+
 constexpr LONG kOptMaxHead = 100;    // longest headword record (bytes)
 constexpr LONG kOptRecHead = 10;     // length, meaning, previous, next
 constexpr LONG kOptMaxNotation = 250; // notation bytes of an OHJD record

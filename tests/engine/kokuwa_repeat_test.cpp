@@ -17,27 +17,10 @@ const char kSource[] =
     "ときどき\t時々・時時\t\tおりおり。\tsometimes\n"
     "ぐう\t偶\t\t偶数。\teven\n";
 
-struct RepeatSet {
-    kemtest::TempDir dir;
-    KEMFHDL fh{};
-    RepeatSet() {
-        kemc::DicSet set;
-        kemc::KokuWaReport report;
-        std::string error;
-        if (!kemc::CompileKokuWa(kSource, set, report, error) ||
-            !kemc::WriteDicSet(dir.path(), set, kemc::kCurrentStamp, error) ||
-            OpenKemdic(&fh, dir.path().c_str()) != 1)
-            ADD_FAILURE() << "fixture: " << error;
-    }
-    ~RepeatSet() { CloseKemdic(&fh); }
+struct RepeatSet : kemtest::KokuwaSet {
+    RepeatSet() : KokuwaSet(kSource) {}
     JDATA Search(LONG mode, LONG dic, LONG direct, const char *word, LONG *lpResult) {
-        JDATA jd;
-        std::memset(&jd, 0, sizeof jd);
-        jd.nModeFlg = mode;
-        jd.nDicFlg = dic;
-        jd.nDirectFlg = direct;
-        std::string w = Sjis(word);
-        std::memcpy(jd.szSrchBuf, w.data(), w.size());
+        JDATA jd = Request(mode, dic, direct, word);
         *lpResult = SrchKokuWa(&jd, &fh);
         return jd;
     }

@@ -15,19 +15,8 @@ const char kSource[] =
     "あか\t赤\t\t赤い\\x80色\\1とても\tred\\x80ish\\1\n"
     "あお\t青\t\t空の\\x7F色。\tblue\n";
 
-struct PlaceholderSet {
-    kemtest::TempDir dir;
-    KEMFHDL fh{};
-    PlaceholderSet() {
-        kemc::DicSet set;
-        kemc::KokuWaReport report;
-        std::string error;
-        if (!kemc::CompileKokuWa(kSource, set, report, error) ||
-            !kemc::WriteDicSet(dir.path(), set, kemc::kCurrentStamp, error) ||
-            OpenKemdic(&fh, dir.path().c_str()) != 1)
-            ADD_FAILURE() << "fixture: " << error;
-    }
-    ~PlaceholderSet() { CloseKemdic(&fh); }
+struct PlaceholderSet : kemtest::KokuwaSet {
+    PlaceholderSet() : KokuwaSet(kSource) {}
 };
 
 const std::string kPair = "\xFF\xFF";
