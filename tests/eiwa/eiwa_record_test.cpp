@@ -52,32 +52,36 @@ TEST(EiwaRecord, SearchesLeaveOnlyTheWideWordInTheSearchBuffer) {
     }
 }
 
-TEST(EiwaRecord, EverySearchAndStepIsRepeatable) {
+TEST(EiwaRecord, SearchesAndStepsAreRepeatableAndRefusalsChangeNothing) {
     struct Case {
         const char *name;
         EDATA start;
         LONG mode;
         LONG expected;
+        bool refused;
     } const cases[] = {
-        {"forward", Set().Request(0, 0, "school"), 0, KEM_OK},
-        {"derived form", Set().Request(0, 0, "took"), 0, KEM_OK},
-        {"between headwords", Set().Request(0, 0, "cat"), 0, KEM_NOT_FOUND},
-        {"after the last", Set().Request(0, 0, "zzz"), 0, KEM_AFTER_LAST},
-        {"no letter", Set().Request(0, 0, "123"), 0, KEM_NO_WORD},
-        {"reverse", Set().Request(0, 1, "tion"), 0, KEM_OK},
-        {"reverse miss", Set().Request(0, 1, "xyz"), 0, KEM_NOT_FOUND},
-        {"next", After(0, "apple"), 2, KEM_OK},
-        {"previous", After(0, "zoo"), 1, KEM_OK},
-        {"next in reverse", After(1, "tion"), 2, KEM_OK},
+        {"forward", Set().Request(0, 0, "school"), 0, KEM_OK, false},
+        {"derived form", Set().Request(0, 0, "took"), 0, KEM_OK, false},
+        {"between headwords", Set().Request(0, 0, "cat"), 0, KEM_NOT_FOUND, false},
+        {"after the last", Set().Request(0, 0, "zzz"), 0, KEM_AFTER_LAST, false},
+        {"no letter", Set().Request(0, 0, "123"), 0, KEM_NO_WORD, false},
+        {"reverse", Set().Request(0, 1, "tion"), 0, KEM_OK, false},
+        {"reverse miss", Set().Request(0, 1, "xyz"), 0, KEM_NOT_FOUND, false},
+        {"next", After(0, "apple"), 2, KEM_OK, false},
+        {"previous", After(0, "zoo"), 1, KEM_OK, false},
+        {"next in reverse", After(1, "tion"), 2, KEM_OK, false},
+        // Refused: the record stays as it was.
+        {"previous at the first entry", After(0, "apple"), 1, KEM_NO_PREV, true},
+        {"next at the last entry", After(0, "zoo"), 2, KEM_NO_NEXT, true},
+        {"previous at the first reverse match", After(1, "tion"), 1, KEM_NO_PREV, true},
+        {"next after the last reverse match", After(1, "tion", {2}), 2, KEM_NO_NEXT, true},
+        {"unknown mode", After(0, "care"), 9, KEM_ERROR, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EDATA start = c.start;
         start.nModeFlg = c.mode;
-        EDATA out;
-        LONG r = 0;
-        EXPECT_TRUE(SameAcrossStacks(start, Srch, &out, &r));
-        EXPECT_EQ(r, c.expected);
+        kemtest::ExpectRepeatable(start, Srch, c.expected, c.refused);
     }
 }
 
@@ -99,31 +103,6 @@ TEST(EiwaRecord, HistoryAndIdiomRequestsAreRepeatable) {
         eid, [](EIDATA &e) { return SrchEijukugo(&e, &Set().fh); }, &idioms, &r));
     EXPECT_EQ(r, KEM_OK);
     EXPECT_NE(std::string(idioms.szIdiomBuf).find("take care of"), std::string::npos);
-}
-
-TEST(EiwaRecord, RefusedCommandsChangeNothing) {
-    struct Case {
-        const char *name;
-        EDATA start;
-        LONG mode;
-        LONG expected;
-    } const cases[] = {
-        {"previous at the first entry", After(0, "apple"), 1, KEM_NO_PREV},
-        {"next at the last entry", After(0, "zoo"), 2, KEM_NO_NEXT},
-        {"previous at the first reverse match", After(1, "tion"), 1, KEM_NO_PREV},
-        {"next after the last reverse match", After(1, "tion", {2}), 2, KEM_NO_NEXT},
-        {"unknown mode", After(0, "care"), 9, KEM_ERROR},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EDATA start = c.start;
-        start.nModeFlg = c.mode;
-        EDATA out;
-        LONG r = 0;
-        EXPECT_TRUE(SameAcrossStacks(start, Srch, &out, &r));
-        EXPECT_EQ(r, c.expected);
-        EXPECT_EQ(FirstDifference(out, start), -1);
-    }
 }
 
 TEST(EiwaRecord, ListCommandsAreRepeatableAndRefusalsChangeNothing) {
@@ -154,12 +133,7 @@ TEST(EiwaRecord, ListCommandsAreRepeatableAndRefusalsChangeNothing) {
         SCOPED_TRACE(c.name);
         ELIST start = page;
         start.list.nModeFlg = c.mode;
-        ELIST out;
-        EXPECT_TRUE(SameAcrossStacks(start, List, &out, &r));
-        EXPECT_EQ(r, c.expected);
-        if (c.refused) {
-            EXPECT_EQ(FirstDifference(out, start), -1);
-        }
+        kemtest::ExpectRepeatable(start, List, c.expected, c.refused);
     }
 
     // A headword list in reverse pages through the matches.

@@ -40,6 +40,7 @@ struct Case {
     std::function<JDATA()> start;
     LONG mode;      // the request's nModeFlg
     LONG expected;  // its result
+    bool refused;   // the record must stay as it was
 };
 
 } // namespace
@@ -74,34 +75,40 @@ TEST(KokuwaRecord, SearchLeavesOnlyTheWideWordInTheSearchBuffer) {
     EXPECT_EQ(kemtest::FirstDifference(listed.jd, out), -1);
 }
 
-TEST(KokuwaRecord, EverySearchAndStepIsRepeatable) {
+TEST(KokuwaRecord, SearchesAndStepsAreRepeatableAndRefusalsChangeNothing) {
     const Case cases[] = {
-        {"reading", [] { return Set().Request(0, 0, 0, "がっこう"); }, 0, KEM_OK},
+        {"reading", [] { return Set().Request(0, 0, 0, "がっこう"); }, 0, KEM_OK, false},
         {"reading between headwords", [] { return Set().Request(0, 1, 0, "がくせ"); }, 0,
-         KEM_NOT_FOUND},
-        {"half-width reading", [] { return Set().Request(0, 0, 0, "ｶﾞｯｺｳ"); }, 0, KEM_OK},
-        {"notation", [] { return Set().Request(0, 0, 0, "学校"); }, 0, KEM_OK},
-        {"notation with okurigana", [] { return Set().Request(0, 1, 0, "読み込む"); }, 0, KEM_OK},
-        {"missing notation", [] { return Set().Request(0, 0, 0, "鬱"); }, 0, KEM_NOT_FOUND},
-        {"reverse reading", [] { return Set().Request(0, 0, 1, "こう"); }, 0, KEM_OK},
-        {"reverse notation", [] { return Set().Request(0, 1, 1, "校"); }, 0, KEM_OK},
-        {"notation check", [] { return Set().Request(4, 0, 0, "学科"); }, 4, KEM_OK},
-        {"notation mode", [] { return Set().Request(6, 0, 0, "学"); }, 6, KEM_OK},
-        {"next", [] { return After(0, 0, 0, "あい"); }, 2, KEM_OK},
-        {"previous", [] { return After(0, 0, 0, "わ"); }, 1, KEM_OK},
-        {"next in reverse", [] { return After(0, 0, 1, "こう"); }, 2, KEM_OK},
-        {"link to Waei", [] { return After(0, 0, 0, "あい"); }, 3, KEM_OK},
+         KEM_NOT_FOUND, false},
+        {"half-width reading", [] { return Set().Request(0, 0, 0, "ｶﾞｯｺｳ"); }, 0, KEM_OK, false},
+        {"notation", [] { return Set().Request(0, 0, 0, "学校"); }, 0, KEM_OK, false},
+        {"notation with okurigana", [] { return Set().Request(0, 1, 0, "読み込む"); }, 0, KEM_OK, false},
+        {"missing notation", [] { return Set().Request(0, 0, 0, "鬱"); }, 0, KEM_NOT_FOUND, false},
+        {"reverse reading", [] { return Set().Request(0, 0, 1, "こう"); }, 0, KEM_OK, false},
+        {"reverse notation", [] { return Set().Request(0, 1, 1, "校"); }, 0, KEM_OK, false},
+        {"notation check", [] { return Set().Request(4, 0, 0, "学科"); }, 4, KEM_OK, false},
+        {"notation mode", [] { return Set().Request(6, 0, 0, "学"); }, 6, KEM_OK, false},
+        {"next", [] { return After(0, 0, 0, "あい"); }, 2, KEM_OK, false},
+        {"previous", [] { return After(0, 0, 0, "わ"); }, 1, KEM_OK, false},
+        {"next in reverse", [] { return After(0, 0, 1, "こう"); }, 2, KEM_OK, false},
+        {"link to Waei", [] { return After(0, 0, 0, "あい"); }, 3, KEM_OK, false},
+        // Refused: the record stays as it was.
+        {"previous at the first headword", [] { return After(0, 0, 0, "あい"); }, 1, KEM_NO_PREV, true},
+        {"next at the last headword", [] { return After(0, 0, 0, "わ"); }, 2, KEM_NO_NEXT, true},
+        {"next after the last notation match", [] { return After(6, 0, 0, "学校"); }, 2,
+         KEM_NO_NEXT, true},
+        {"previous in a reverse result", [] { return After(0, 0, 1, "こう"); }, 1, KEM_NO_PREV, true},
+        {"next in a reverse notation result", [] { return After(0, 0, 1, "高校"); }, 2,
+         KEM_NO_NEXT, true},
+        {"link without a Waei meaning", [] { return After(6, 0, 0, "校"); }, 3, KEM_NO_LINK, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         JDATA start = c.start();
         start.nModeFlg = c.mode;
-        if (c.mode == 3)
-            start.nDicFlg = 1;
-        LONG r = 0;
-        JDATA out;
-        EXPECT_TRUE(SameAcrossStacks(start, Srch, &out, &r));
-        EXPECT_EQ(r, c.expected);
+        if (c.mode == KEM_JMODE_LINK)
+            start.nDicFlg = KEM_DIC_WAEI;
+        kemtest::ExpectRepeatable(start, Srch, c.expected, c.refused);
     }
 }
 
@@ -116,31 +123,6 @@ TEST(KokuwaRecord, HistoryReplayIsRepeatable) {
     ASSERT_TRUE(SameAcrossStacks(replay, Srch, &out, &r));
     EXPECT_EQ(r, KEM_OK);
     EXPECT_EQ(kemtest::Notation(out), kemtest::Notation(jd));
-}
-
-TEST(KokuwaRecord, RefusedCommandsChangeNothing) {
-    const Case cases[] = {
-        {"previous at the first headword", [] { return After(0, 0, 0, "あい"); }, 1, KEM_NO_PREV},
-        {"next at the last headword", [] { return After(0, 0, 0, "わ"); }, 2, KEM_NO_NEXT},
-        {"next after the last notation match", [] { return After(6, 0, 0, "学校"); }, 2,
-         KEM_NO_NEXT},
-        {"previous in a reverse result", [] { return After(0, 0, 1, "こう"); }, 1, KEM_NO_PREV},
-        {"next in a reverse notation result", [] { return After(0, 0, 1, "高校"); }, 2,
-         KEM_NO_NEXT},
-        {"link without a Waei meaning", [] { return After(6, 0, 0, "校"); }, 3, KEM_NO_LINK},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        JDATA start = c.start();
-        start.nModeFlg = c.mode;
-        if (c.mode == 3)
-            start.nDicFlg = 1;
-        JDATA out;
-        LONG r = 0;
-        EXPECT_TRUE(SameAcrossStacks(start, Srch, &out, &r));
-        EXPECT_EQ(r, c.expected);
-        EXPECT_EQ(kemtest::FirstDifference(out, start), -1);
-    }
 }
 
 TEST(KokuwaRecord, ListCommandsAreRepeatableAndRefusalsChangeNothing) {
@@ -171,13 +153,7 @@ TEST(KokuwaRecord, ListCommandsAreRepeatableAndRefusalsChangeNothing) {
         SCOPED_TRACE(c.name);
         JLIST start = page;
         start.list.nModeFlg = c.mode;
-        JLIST out;
-        LONG r = 0;
-        EXPECT_TRUE(SameAcrossStacks(start, list, &out, &r));
-        EXPECT_EQ(r, c.expected);
-        if (c.refused) {
-            EXPECT_EQ(kemtest::FirstDifference(out, start), -1);
-        }
+        kemtest::ExpectRepeatable(start, list, c.expected, c.refused);
     }
 
     // A same-word list that would hold one entry is refused as a whole.

@@ -72,6 +72,19 @@ template <typename Rec, typename Call>
     return ::testing::AssertionSuccess();
 }
 
+// One request on differently dirtied stacks: the same record every time,
+// the result expected, and for a refused command the record as it was.
+template <typename Rec, typename Call>
+void ExpectRepeatable(const Rec &start, Call call, LONG expected, bool bRefused) {
+    Rec out;
+    LONG r = 0;
+    EXPECT_TRUE(SameAcrossStacks(start, call, &out, &r));
+    EXPECT_EQ(r, expected);
+    if (bRefused) {
+        EXPECT_EQ(FirstDifference(out, start), -1);
+    }
+}
+
 // Every byte from `from` to the end of a buffer is zero.
 inline bool TailIsZero(const char *lpBuf, size_t iSize, size_t from) {
     for (size_t i = from; i < iSize; ++i)

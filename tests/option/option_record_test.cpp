@@ -74,11 +74,7 @@ TEST_F(OptionTest, RecordsAreRepeatableAndRefusalsChangeNothing) {
         SCOPED_TRACE(c.name);
         ODATA start = c.start;
         start.nModeFlg = c.mode;
-        EXPECT_TRUE(SameAcrossStacks(start, srch, &out, &r));
-        EXPECT_EQ(r, c.expected);
-        if (c.refused) {
-            EXPECT_EQ(FirstDifference(out, start), -1);
-        }
+        kemtest::ExpectRepeatable(start, srch, c.expected, c.refused);
     }
 
     // Lists: a first page, paging, a refused command.
