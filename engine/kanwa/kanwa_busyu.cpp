@@ -39,11 +39,8 @@ LONG T51411Str2Int(LPCSTR lpszBuf, LONG *lpKakusu) {
 
 LONG T5141BKakusu(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     LONG s = 0;
-    LONG r = T51411Str2Int(lpszBuf, &s);
-    if (r == KANWA_NOT_A_NUMBER)
-        return KANWA_BAD_TEXT;
-    if (r == KANWA_TOO_BIG || s < 1 || s > 17)
-        return KANWA_OUT_OF_RANGE;
+    if (LONG r = T5StrokeCount(lpszBuf, 17, &s); r != KEM_OK)
+        return r;
     LONG off, cnt;
     if (ReadBE(AREA_KWBK1, 3 * (s - 1), 2, &off, lpFH) != KEM_OK ||
         ReadBE(AREA_KWBK1, 3 * (s - 1) + 2, 1, &cnt, lpFH) != KEM_OK)

@@ -77,3 +77,12 @@ LONG T5FindKey(LONG nFile, LONG lOffset, LONG iEntry, LPCSTR lpszCBuf,
         off += 1 + y + 2 + iEntry * n;
     }
 }
+
+LONG T5StrokeCount(LPCSTR lpszBuf, LONG iMax, LONG *lpCount) {
+    LONG r = T51411Str2Int(lpszBuf, lpCount);
+    if (r == KANWA_NOT_A_NUMBER)
+        return KANWA_BAD_TEXT;
+    if (r == KANWA_TOO_BIG || *lpCount < 1 || *lpCount > iMax)
+        return KANWA_OUT_OF_RANGE;
+    return KEM_OK;
+}

@@ -64,11 +64,8 @@ LONG T5150KanjiBuhin(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
 
 LONG T5152Sokakusu(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     LONG s = 0;
-    LONG r = T51411Str2Int(lpszBuf, &s);
-    if (r == KANWA_NOT_A_NUMBER)
-        return KANWA_BAD_TEXT;
-    if (r == KANWA_TOO_BIG || s < 1 || s > 33)
-        return KANWA_OUT_OF_RANGE;
+    if (LONG r = T5StrokeCount(lpszBuf, 33, &s); r != KEM_OK)
+        return r;
     LONG off, n;
     if (ReadBE(AREA_KWS1, 4 * (s - 1), 2, &off, lpFH) != KEM_OK ||
         ReadBE(AREA_KWS1, 4 * (s - 1) + 2, 2, &n, lpFH) != KEM_OK)

@@ -55,6 +55,9 @@ LONG T5FindKey(LONG nFile, LONG lOffset, LONG iEntry, LPCSTR lpszCBuf,
 // The kanji condition texts and kinds as arrays.
 LPSTR T5CondBuf(LPJOKEN lpJoken, LONG i);
 LONG T5CondKind(const JOKEN *lpJoken, LONG i);
+// A stroke count typed as a condition, 1 to iMax: KEM_OK with *lpCount,
+// KANWA_BAD_TEXT or KANWA_OUT_OF_RANGE.
+LONG T5StrokeCount(LPCSTR lpszBuf, LONG iMax, LONG *lpCount);
 // Whether the component file is installed.
 bool T5HasKP(const KEMFHDL *lpFH);
 
