@@ -8,6 +8,7 @@
 #include "kemwsub.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -106,6 +107,22 @@ LPSTR CnvStrHan2Zen(LPSTR lpszDest, LPCSTR lpszSrc, LONG iMaxCnt)
     }
     lpszDest[o] = '\0';
     return lpszDest + o;
+}
+
+void WidenSrchBuf(LPSTR lpszBuf, LONG iBufSize, LONG iMaxCnt)
+{
+    char wide[2 * kMaxWidenChars + 2];
+    if (iMaxCnt > kMaxWidenChars)
+        iMaxCnt = kMaxWidenChars;
+    if (2 * iMaxCnt + 1 > iBufSize)
+        iMaxCnt = (iBufSize - 1) / 2;
+    CnvStrHan2Zen(wide, lpszBuf, iMaxCnt);
+    // Only the word goes back: whatever the work buffer held after its
+    // terminator (a grave accent's 0x60, or nothing defined at all) would
+    // otherwise land in the caller's record.
+    const size_t n = std::strlen(wide);
+    std::memcpy(lpszBuf, wide, n);
+    std::memset(lpszBuf + n, 0, static_cast<size_t>(iBufSize) - n);
 }
 
 LONG CheckEnglish(LPSTR lpszBuf)

@@ -29,19 +29,19 @@ LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,
         }
     }
     if (i == 0)
-        return -1;
+        return IDX_NO_INITIAL;
 
     // The entry for that initial. A table too short to hold it is
     // corrupt, which the callers treat like a failed read.
     KEMAREA area;
     if (!LookupArea(nFile, lpFH, &area) || 2 * i + 2 > area.lSize)
-        return -2;
+        return IDX_READ_ERROR;
     unsigned char b[2];
-    if (SeekKemdic(nFile, 2 * i, 0, lpFH) != 1 ||
-        ReadKemdic(nFile, reinterpret_cast<char *>(b), 2, lpFH) != 1)
-        return -2;
+    if (SeekKemdic(nFile, 2 * i, 0, lpFH) != KEM_OK ||
+        ReadKemdic(nFile, reinterpret_cast<char *>(b), 2, lpFH) != KEM_OK)
+        return IDX_READ_ERROR;
     *lpOffset = (b[0] << 8) | b[1];
-    return 1;
+    return KEM_OK;
 }
 
 LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
@@ -51,10 +51,10 @@ LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
     // endless scan.
     KEMAREA area;
     if (!LookupArea(nFile, lpFH, &area) || lOffset < 0 || lOffset >= area.lSize)
-        return -1;
+        return KEM_ERROR;
 
-    if (SeekKemdic(nFile, lOffset, 0, lpFH) != 1)
-        return -1;
+    if (SeekKemdic(nFile, lOffset, 0, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG lPrevious = -1;
     bool bFirst = true;
     LONG lAt = lOffset;
@@ -62,21 +62,21 @@ LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
         // The end marker gives the last block before it; the list must
         // hold its own.
         if (lAt >= area.lSize)
-            return -1;
+            return KEM_ERROR;
         unsigned char byLen = 0;
-        if (ReadKemdic(nFile, reinterpret_cast<char *>(&byLen), 1, lpFH) != 1)
-            return -1;
+        if (ReadKemdic(nFile, reinterpret_cast<char *>(&byLen), 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (byLen == 0xFF) {
             *lpOutOffset = lPrevious;
-            return 1;
+            return KEM_OK;
         }
         if (byLen < kMinRecord || byLen > kMaxRecord || lAt + byLen > area.lSize)
-            return -1;
+            return KEM_ERROR;
 
         // Block offset and key.
         unsigned char aRec[kMaxRecord] = {};
-        if (ReadKemdic(nFile, reinterpret_cast<char *>(aRec), byLen - 1, lpFH) != 1)
-            return -1;
+        if (ReadKemdic(nFile, reinterpret_cast<char *>(aRec), byLen - 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         LONG lBlock = GetBE(aRec, 3);
         char szKey[kMaxRecord];
         CopyMem(szKey, reinterpret_cast<char *>(aRec + 3), byLen - 5);
@@ -94,10 +94,35 @@ LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
         // Stop at the first sample key not smaller than the word.
         if (nCmp != -1) {
             *lpOutOffset = bFirst ? lBlock : lPrevious;
-            return 1;
+            return KEM_OK;
         }
         lPrevious = lBlock;
         bFirst = false;
         lAt += byLen;
     }
+}
+
+LONG ReadCharIndex(LONG nArea, LPCSTR lpszChar, LONG nLastLowRow, LONG *lpOffset,
+                   LPKEMFHDL lpFH) {
+    const WORD wChar = static_cast<WORD>((static_cast<BYTE>(lpszChar[0]) << 8) |
+                                         static_cast<BYTE>(lpszChar[1]));
+    const WORD jis = CnvSJ2J(wChar);
+    const LONG row = jis >> 8, col = jis & 0xFF;
+    if (col < 0x21 || col > 0x7E)
+        return CHARIDX_NO_CELL;
+    // Rows 0x21 to nLastLowRow, then the kanji rows from 0x30, back to back.
+    LONG cell;
+    if (row >= 0x21 && row <= nLastLowRow)
+        cell = (row - 0x21) * 94 + (col - 0x21);
+    else if (row >= 0x30 && row <= 0x74)
+        cell = (row - 0x30 + nLastLowRow - 0x20) * 94 + (col - 0x21);
+    else
+        return CHARIDX_NO_CELL;
+    LONG v;
+    if (ReadBE(nArea, cell * 3, 3, &v, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (v == kNoOffset)
+        return CHARIDX_EMPTY;
+    *lpOffset = v;
+    return KEM_OK;
 }

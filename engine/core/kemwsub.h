@@ -84,6 +84,10 @@ void CopyMem(LPSTR lpszDest, LPCSTR lpszSrc, LONG iCnt);
 LONG ReadBE(LONG nArea, LONG lOffset, LONG iBytes, LONG *lpValue, LPKEMFHDL lpFH);
 
 // ---- Character codes --------------------------------------------------------
+// What the conversions give for a one-byte code without a character; the
+// texts write it as the two bytes 0xFF 0xFF, which the display shows as its
+// placeholder.
+constexpr WORD kNoCharacter = 0xFFFF;
 WORD CnvC2SJ(BYTE byC_CODE);
 WORD CnvC2Asc(BYTE byC_CODE);
 WORD CnvSJ2C(WORD wSjis);
@@ -97,6 +101,12 @@ WORD ChangeGaiji(WORD wCode, WORD wTopCode, LONG nDic);
 void CnvStrC2SJ(LPSTR lpszDest, LPCSTR lpszSrc, LONG nLetterSize);
 void CnvStrSJ2C(LPSTR lpszDest, LPCSTR lpszSrc);
 LPSTR CnvStrHan2Zen(LPSTR lpszDest, LPCSTR lpszSrc, LONG iMaxCnt);
+// Widens the typed word in a record's search buffer of iBufSize bytes in
+// place (CnvStrHan2Zen, at most iMaxCnt characters, never more than the
+// buffer holds) and zeroes every byte after it, so the same word always
+// leaves the same buffer.
+constexpr LONG kMaxWidenChars = 50;
+void WidenSrchBuf(LPSTR lpszBuf, LONG iBufSize, LONG iMaxCnt);
 LONG CheckEnglish(LPSTR lpszBuf);
 // 1 when the word holds a kanji (a code above 0x889E): a notation search;
 // 0 for a reading.
@@ -124,9 +134,21 @@ LONG CmpStrBin(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
 LONG T3611Line(LONG iNo, LPCSTR lpszBuf, LPCSTR lpszImi, LPLDATA lpLIST, LPKEMFHDL lpFH);
 
 // ---- Two-level index ----------------------------------------------------------
+// SrchIdx1: KEM_OK with the level-2 offset, IDX_NO_INITIAL when the word
+// has no character the first level indexes, IDX_READ_ERROR on a read error.
+enum { IDX_NO_INITIAL = -1, IDX_READ_ERROR = -2 };
 LONG SrchIdx1(LONG nDic, LONG nFile, LPCSTR lpszCBuf, LONG *lpOffset,
               LPKEMFHDL lpFH);
 LONG SrchIdx2(LONG nDic, LONG nDirect, LONG nFile, LONG lOffset,
               LPCSTR lpszCBuf, LONG *lpOutOffset, LPKEMFHDL lpFH);
+
+// The entry of a first-character index (3-byte offsets, one per JIS cell of
+// rows 0x21 to nLastLowRow and 0x30 to 0x74, back to back) for the Shift-JIS
+// character at lpszChar: KEM_OK with *lpOffset, CHARIDX_EMPTY when no
+// entry begins with it, CHARIDX_NO_CELL when the index has no cell for it,
+// KEM_ERROR on a read error.
+enum { CHARIDX_EMPTY = -2, CHARIDX_NO_CELL = -3 };
+LONG ReadCharIndex(LONG nArea, LPCSTR lpszChar, LONG nLastLowRow, LONG *lpOffset,
+                   LPKEMFHDL lpFH);
 
 #endif

@@ -43,7 +43,7 @@ bool CopyText(char *line, size_t &at, const char *lpszText) {
 
 LONG T3611Line(LONG iNo, LPCSTR lpszBuf, LPCSTR lpszImi, LPLDATA lpLIST, LPKEMFHDL) {
     if (iNo < 0 || iNo >= 10)
-        return -1;
+        return KEM_ERROR;
     char *line = lpLIST->aszBuf[iNo];
     std::memset(line, 0, sizeof lpLIST->aszBuf[iNo]);
     size_t at = 0;
@@ -51,5 +51,5 @@ LONG T3611Line(LONG iNo, LPCSTR lpszBuf, LPCSTR lpszImi, LPLDATA lpLIST, LPKEMFH
         PutWord(line, at, kIdeoSpace);
         CopyText(line, at, lpszImi);
     }
-    return 1;
+    return KEM_OK;
 }

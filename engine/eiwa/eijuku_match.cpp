@@ -21,8 +21,8 @@ struct ListReader {
         if (iNext >= iBase + iHave) {
             iBase = iNext;
             iHave = nCnt - iBase < kChunk ? nCnt - iBase : kChunk;
-            if (ReadAreaAt(AREA_EE3, lList + 3 * iBase, buf, 3 * iHave, lpFH) != 1)
-                return -1;
+            if (ReadAreaAt(AREA_EE3, lList + 3 * iBase, buf, 3 * iHave, lpFH) != KEM_OK)
+                return KEM_ERROR;
         }
         const unsigned char *p = buf + 3 * (iNext - iBase);
         *lpValue = GetBE(p, 3);
@@ -53,10 +53,10 @@ LONG T42Matching(LONG nMode, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
     }
     lpEIS->iAndCnt = 0;
     if (nLists == 0)
-        return -2;
+        return KEM_IDIOM_NONE;
     // One word with a list has idioms by definition.
     if (nMode == 1 && nLists == 1)
-        return 1;
+        return KEM_OK;
 
     // Walk the shortest list; every other list's cursor only moves
     // forward, so the whole walk reads each list once. Taking the first 255
@@ -67,7 +67,7 @@ LONG T42Matching(LONG nMode, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         LONG v = 0;
         LONG r = first.Peek(&v, lpFH);
         if (r < 0)
-            return -1;
+            return KEM_ERROR;
         if (r == 0)
             break;
         ++first.iNext;
@@ -77,12 +77,12 @@ LONG T42Matching(LONG nMode, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
             for (;;) {
                 r = lists[k].Peek(&w, lpFH);
                 if (r < 0)
-                    return -1;
+                    return KEM_ERROR;
                 if (r == 0 || w >= v)
                     break;
                 ++lists[k].iNext;
             }
-            bAll = r == 1 && w == v;
+            bAll = r == KEM_OK && w == v;
             if (r == 0)
                 goto done; // a list ran out: nothing further can match
         }
@@ -94,6 +94,6 @@ LONG T42Matching(LONG nMode, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
     }
 done:
     if (lpEIS->iAndCnt == 0)
-        return -2;
-    return 1;
+        return KEM_IDIOM_NONE;
+    return KEM_OK;
 }

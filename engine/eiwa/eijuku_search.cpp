@@ -14,19 +14,19 @@ constexpr LONG kMaxWordRec = 50; // word bytes in an Ee3 record
 LONG T412Idx3(LPCSTR lpszBuf, LONG *lpOffset, LONG *lpCnt, LPKEMFHDL lpFH) {
     KEMAREA area;
     if (!LookupArea(AREA_EE3, lpFH, &area))
-        return -1;
+        return KEM_ERROR;
     // Every step moves forward past a whole record inside the area.
     for (LONG lAt = *lpOffset;;) {
         unsigned char w = 0;
-        if (lAt < 0 || ReadAreaAt(AREA_EE3, lAt, &w, 1, lpFH) != 1)
-            return -1;
+        if (lAt < 0 || ReadAreaAt(AREA_EE3, lAt, &w, 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (w == 0xFF)
-            return -2;
+            return KEM_IDIOM_NONE;
         if (w < 1 || w > kMaxWordRec)
-            return -1;
+            return KEM_ERROR;
         unsigned char rec[kMaxWordRec + 2];
-        if (ReadAreaAt(AREA_EE3, lAt + 1, rec, w + 2, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(AREA_EE3, lAt + 1, rec, w + 2, lpFH) != KEM_OK)
+            return KEM_ERROR;
         char szWord[kMaxWordRec + 1];
         CopyMem(szWord, reinterpret_cast<char *>(rec), w);
         szWord[w] = '\0';
@@ -34,22 +34,22 @@ LONG T412Idx3(LPCSTR lpszBuf, LONG *lpOffset, LONG *lpCnt, LPKEMFHDL lpFH) {
         const LONG lList = lAt + 1 + w + 2;
         // A list that runs past its area is as bad as a failed read.
         if (lList + 3 * nCnt > area.lSize)
-            return -1;
+            return KEM_ERROR;
         LONG nCmp = CmpStrE(lpszBuf, szWord, 2);
         if (nCmp == 0) {
             *lpOffset = lList;
             *lpCnt = nCnt;
-            return 1;
+            return KEM_OK;
         }
         if (nCmp == 1)
-            return -2;
+            return KEM_IDIOM_NONE;
         lAt = lList + 3 * nCnt;
     }
 }
 
 LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
-    if (T411TangoCut(lpEID, lpEIS) != 1)
-        return -3;
+    if (T411TangoCut(lpEID, lpEIS) != KEM_OK)
+        return KEM_IDIOM_NO_WORD;
     char *aWords[3] = {lpEIS->szTango1Buf, lpEIS->szTango2Buf, lpEIS->szTango3Buf};
     bool bAny = false;
     for (int k = 0; k < 3; ++k) {
@@ -59,15 +59,15 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         CheckEnglish(w);
         LONG lIdx1 = 0;
         LONG r = SrchIdx1(3, AREA_EE1, w, &lIdx1, lpFH);
-        if (r == -2)
-            return -1;
-        if (r != 1) {
+        if (r == IDX_READ_ERROR)
+            return KEM_ERROR;
+        if (r != KEM_OK) {
             if (w[0] != '\0')
-                return -2;
+                return KEM_IDIOM_NONE;
             continue;
         }
         if (lIdx1 == 0xFFFF)
-            return -2;
+            return KEM_IDIOM_NONE;
         LONG lAt = 0;
         if (const std::vector<LONG> *recs = AreaRecords(AREA_EE3, T31RecordLen, lpFH)) {
             // Straight to the first word that does not sort before this one,
@@ -75,30 +75,30 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
             LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG n) -> LONG {
                 unsigned char rec[kMaxWordRec + 1];
                 const LONG at = (*recs)[n];
-                if (ReadAreaAt(AREA_EE3, at, rec, 1, lpFH) != 1 || rec[0] < 1 ||
+                if (ReadAreaAt(AREA_EE3, at, rec, 1, lpFH) != KEM_OK || rec[0] < 1 ||
                     rec[0] > kMaxWordRec)
-                    return -1;
+                    return KEM_ERROR;
                 const LONG len = rec[0];
-                if (ReadAreaAt(AREA_EE3, at + 1, rec, len, lpFH) != 1)
-                    return -1;
+                if (ReadAreaAt(AREA_EE3, at + 1, rec, len, lpFH) != KEM_OK)
+                    return KEM_ERROR;
                 char szWord[kMaxWordRec + 1];
                 CopyMem(szWord, reinterpret_cast<char *>(rec), len);
                 szWord[len] = '\0';
                 return CmpStrE(w, szWord, 2) == -1 ? 1 : 0;
             });
             if (i < 0)
-                return -1;
+                return KEM_ERROR;
             lAt = (*recs)[i];
-        } else if (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != 1 || lAt < 0) {
-            return -1;
+        } else if (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != KEM_OK || lAt < 0) {
+            return KEM_ERROR;
         }
         LONG nCnt = 0;
         r = T412Idx3(w, &lAt, &nCnt, lpFH);
-        if (r != 1)
+        if (r != KEM_OK)
             return r;
         // A word listed without idioms has none to offer.
         if (nCnt == 0)
-            return -2;
+            return KEM_IDIOM_NONE;
         lpEIS->lOffset[k] = lAt;
         lpEIS->iKouhoCnt[k] = nCnt;
         bAny = true;

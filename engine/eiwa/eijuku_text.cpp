@@ -35,10 +35,10 @@ LONG T43IGet(LPEISDATA lpEIS, LPEIDATA lpEID, LPKEMFHDL lpFH) {
     for (LONG k = 0; k < iCnt && !bFull; ++k) {
         unsigned char rec[256];
         const LONG lAt = lpEIS->lAndOffset[k];
-        if (ReadAreaAt(AREA_EKAN, lAt, rec, 1, lpFH) != 1 || rec[0] < 1 ||
-            (rec[0] > 1 && ReadAreaAt(AREA_EKAN, lAt + 1, rec + 1, rec[0] - 1, lpFH) != 1)) {
+        if (ReadAreaAt(AREA_EKAN, lAt, rec, 1, lpFH) != KEM_OK || rec[0] < 1 ||
+            (rec[0] > 1 && ReadAreaAt(AREA_EKAN, lAt + 1, rec + 1, rec[0] - 1, lpFH) != KEM_OK)) {
             p[n] = '\0';
-            return -1;
+            return KEM_ERROR;
         }
         const LONG iLen = rec[0];
         if (k > 0)
@@ -88,5 +88,5 @@ LONG T43IGet(LPEISDATA lpEIS, LPEIDATA lpEID, LPKEMFHDL lpFH) {
         }
     }
     p[n] = '\0';
-    return 1;
+    return KEM_OK;
 }

@@ -10,40 +10,37 @@ LONG T3121Table(LONG lOffset, LPCSTR lpszBuf, LONG *lpOutOffset, LPEDATA lpED,
     // marker or at the area's end.
     for (LONG lSlot = lOffset;; lSlot += 3) {
         unsigned char b[3];
-        if (lSlot < 0 || ReadAreaAt(AREA_EGM3, lSlot, b, 1, lpFH) != 1)
-            return -1;
+        if (lSlot < 0 || ReadAreaAt(AREA_EGM3, lSlot, b, 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (b[0] == 0xFF)
-            return -2;
-        if (ReadAreaAt(AREA_EGM3, lSlot, b, 3, lpFH) != 1)
-            return -1;
+            return KEM_NOT_FOUND;
+        if (ReadAreaAt(AREA_EGM3, lSlot, b, 3, lpFH) != KEM_OK)
+            return KEM_ERROR;
         LONG lEntry = GetBE(b, 3);
         char szHead[kEiwaMaxHead + 1];
-        if (T3131MGet(lEntry, szHead, lpFH) != 1 ||
+        if (T3131MGet(lEntry, szHead, lpFH) != KEM_OK ||
             static_cast<unsigned char>(szHead[0]) == 0xFF)
-            return -1;
+            return KEM_ERROR;
         char szRev[kEiwaMaxHead + 1];
         MoveRev(szRev, szHead, 1);
         LONG nCmp = CmpStrE(lpszBuf, szRev, 0);
         if (nCmp == 0) {
             *lpOutOffset = lSlot;
-            return 1;
+            return KEM_OK;
         }
         if (nCmp == 1)
-            return -2;
+            return KEM_NOT_FOUND;
     }
 }
 
 LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
     if (lpED->szSrchBuf[0] == '\0')
-        return -3;
+        return EIWA_NO_LETTER;
     char szC[kEiwaMaxWord + 2];
-    T31Normalise(lpED, szC, true);
     LONG lIdx1 = 0;
-    LONG r = SrchIdx1(2, AREA_EGM1, szC, &lIdx1, lpFH);
-    if (r == -2)
-        return -1;
-    if (r != 1)
-        return -3;
+    LONG r = T31Prepare(lpED, true, AREA_EGM1, szC, &lIdx1, lpFH);
+    if (r != KEM_OK)
+        return r;
     LONG lStart = 0;
     if (LONG nSlots = SlotCount(AREA_EGM3, lpFH->lEgm3Size, lpFH); nSlots >= 0) {
         // Bisect the slots to the first reversed headword that does not
@@ -51,24 +48,24 @@ LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
         LONG i = FirstNotBefore(0, nSlots, [&](LONG k) -> LONG {
             LONG lEntry = 0;
             char szHead[kEiwaMaxHead + 1], szRev[kEiwaMaxHead + 1];
-            if (ReadBE(AREA_EGM3, 3 * k, 3, &lEntry, lpFH) != 1 ||
-                T3131MGet(lEntry, szHead, lpFH) != 1 ||
+            if (ReadBE(AREA_EGM3, 3 * k, 3, &lEntry, lpFH) != KEM_OK ||
+                T3131MGet(lEntry, szHead, lpFH) != KEM_OK ||
                 static_cast<unsigned char>(szHead[0]) == 0xFF)
-                return -1;
+                return KEM_ERROR;
             MoveRev(szRev, szHead, 1);
             return CmpStrE(szC, szRev, 0) == -1 ? 1 : 0;
         });
         if (i < 0)
-            return -1;
+            return KEM_ERROR;
         lStart = 3 * i;
-    } else if (SrchIdx2(2, 0, AREA_EGM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0) {
-        return -1;
+    } else if (SrchIdx2(2, 0, AREA_EGM2, lIdx1, szC, &lStart, lpFH) != KEM_OK || lStart < 0) {
+        return KEM_ERROR;
     }
     LONG lSlot = 0;
     r = T3121Table(lStart, szC, &lSlot, lpED, lpFH);
-    if (r != 1)
+    if (r != KEM_OK)
         return r;
     lpED->lPresent = lSlot;
     lpED->lTopEiwa = lSlot;
-    return 1;
+    return KEM_OK;
 }

@@ -198,7 +198,7 @@ LONG T31322HenkaGet(LONG iSize, LPCSTR lpszBuf, LONG iIdx, LPEDATA lpED, LPKEMFH
         }
     }
     out.End();
-    return 1;
+    return KEM_OK;
 }
 
 void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL lpFH) {
@@ -295,25 +295,21 @@ void T313Render(const unsigned char *lpBody, LONG iSize, LPEDATA lpED, LPKEMFHDL
 LONG T3132IGet(LONG lOffset, LPEDATA lpED, LPKEMFHDL lpFH) {
     lpED->szReibunBuf[0] = '\0';
     lpED->szHenkaBuf[0] = '\0';
-    // T31Head keeps the body inside the area and within 972 bytes.
-    EIWAHEAD head;
-    if (T31Head(lOffset, &head, lpFH) != 1 || head.bEnd)
-        return -1;
     unsigned char body[kEiwaMaxBody];
-    if (head.nBody > 0 &&
-        ReadAreaAt(AREA_EEIG, lOffset + 3 + head.nHead, body, head.nBody, lpFH) != 1)
-        return -1;
-    T313Render(body, head.nBody, lpED, lpFH);
-    return 1;
+    LONG nBody = 0;
+    if (T31Body(lOffset, body, &nBody, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    T313Render(body, nBody, lpED, lpFH);
+    return KEM_OK;
 }
 
 LONG T313DGet(LPEDATA lpED, LPKEMFHDL lpFH) {
     LONG lEntry = 0;
-    if (T31Entry(lpED, lpED->lPresent, &lEntry, lpFH) != 1)
-        return -1;
+    if (T31Entry(lpED, lpED->lPresent, &lEntry, lpFH) != KEM_OK)
+        return KEM_ERROR;
     char szHead[kEiwaMaxHead + 1];
-    if (T3131MGet(lEntry, szHead, lpFH) != 1 || static_cast<unsigned char>(szHead[0]) == 0xFF)
-        return -1;
+    if (T3131MGet(lEntry, szHead, lpFH) != KEM_OK || static_cast<unsigned char>(szHead[0]) == 0xFF)
+        return KEM_ERROR;
     // 46 full-width characters would need 93 bytes with the NUL: cut the
     // headword at a character boundary so that szMBuf always holds it.
     char szWide[2 * kEiwaMaxHead + 1];

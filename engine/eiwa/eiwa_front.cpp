@@ -9,67 +9,67 @@ LONG T3111Dic(LONG lOffset, LPCSTR lpszBuf, LPEDATA lpED, LPKEMFHDL lpFH) {
     for (;;) {
         lpED->lPresent = lOffset;
         EIWAHEAD head;
-        if (T31Head(lOffset, &head, lpFH) != 1)
-            return -1;
+        if (T31Head(lOffset, &head, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (head.bEnd)
-            return -3;
+            return KEM_AFTER_LAST;
         char szHead[kEiwaMaxHead + 1];
-        if (T3131MGet(lOffset, szHead, lpFH) != 1)
-            return -1;
+        if (T3131MGet(lOffset, szHead, lpFH) != KEM_OK)
+            return KEM_ERROR;
         LONG nCmp = CmpStrE(lpszBuf, szHead, 1);
         if (nCmp == 0)
-            return 1;
+            return KEM_OK;
         if (nCmp == 1)
-            return -2;
+            return KEM_NOT_FOUND;
         lOffset += head.nHead + head.nBody + 5;
     }
 }
 
 LONG T3112Hasei(LPCSTR lpszBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
     LONG lIdx1 = 0;
-    if (SrchIdx1(2, AREA_EH1, lpszBuf, &lIdx1, lpFH) != 1 || lIdx1 == 0xFFFF)
-        return -2;
+    if (SrchIdx1(2, AREA_EH1, lpszBuf, &lIdx1, lpFH) != KEM_OK || lIdx1 == 0xFFFF)
+        return KEM_NOT_FOUND;
     LONG lAt = 0;
     if (const std::vector<LONG> *recs = AreaRecords(AREA_EH3, T31RecordLen, lpFH)) {
         LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
             unsigned char rec[1 + 3 + kEiwaMaxHead];
             LONG at = (*recs)[k];
-            if (ReadAreaAt(AREA_EH3, at, rec, 1, lpFH) != 1 || rec[0] < 5 ||
-                rec[0] - 4 > kEiwaMaxHead || ReadAreaAt(AREA_EH3, at, rec, rec[0], lpFH) != 1)
-                return -1;
+            if (ReadAreaAt(AREA_EH3, at, rec, 1, lpFH) != KEM_OK || rec[0] < 5 ||
+                rec[0] - 4 > kEiwaMaxHead || ReadAreaAt(AREA_EH3, at, rec, rec[0], lpFH) != KEM_OK)
+                return KEM_ERROR;
             char szForm[kEiwaMaxHead + 1];
             CopyMem(szForm, reinterpret_cast<char *>(rec + 4), rec[0] - 4);
             szForm[rec[0] - 4] = '\0';
             return CmpStrE(lpszBuf, szForm, 1) == -1 ? 1 : 0;
         });
         if (i < 0)
-            return -1;
+            return KEM_ERROR;
         lAt = (*recs)[i];
-    } else if (SrchIdx2(2, 0, AREA_EH2, lIdx1, lpszBuf, &lAt, lpFH) != 1 || lAt < 0) {
-        return -1;
+    } else if (SrchIdx2(2, 0, AREA_EH2, lIdx1, lpszBuf, &lAt, lpFH) != KEM_OK || lAt < 0) {
+        return KEM_ERROR;
     }
     // Records lie back to back; a read past the table's area fails, so the
     // walk is bounded by the area even without its end marker.
     for (;;) {
         unsigned char rec[1 + 3 + kEiwaMaxHead];
-        if (ReadAreaAt(AREA_EH3, lAt, rec, 1, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(AREA_EH3, lAt, rec, 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (rec[0] == 0xFF)
-            return -2;
+            return KEM_NOT_FOUND;
         LONG nLen = rec[0];
         if (nLen < 5 || nLen - 4 > kEiwaMaxHead ||
-            ReadAreaAt(AREA_EH3, lAt + 1, rec + 1, nLen - 1, lpFH) != 1)
-            return -1;
+            ReadAreaAt(AREA_EH3, lAt + 1, rec + 1, nLen - 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         char szForm[kEiwaMaxHead + 1];
         CopyMem(szForm, reinterpret_cast<char *>(rec + 4), nLen - 4);
         szForm[nLen - 4] = '\0';
         LONG nCmp = CmpStrE(lpszBuf, szForm, 1);
         if (nCmp == 0) {
             *lpOutOffset = GetBE(rec + 1, 3);
-            return 1;
+            return KEM_OK;
         }
         if (nCmp == 1)
-            return -2;
+            return KEM_NOT_FOUND;
         lAt += nLen;
     }
 }
@@ -78,17 +78,16 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
     lpED->lTopEiwa = 0;
     if (lpED->szSrchBuf[0] == '\0') {
         lpED->lPresent = 0;
-        return -4;
+        return KEM_NO_WORD;
     }
     char szC[kEiwaMaxWord + 2];
-    T31Normalise(lpED, szC, false);
     LONG lIdx1 = 0;
-    LONG r = SrchIdx1(2, AREA_EM1, szC, &lIdx1, lpFH);
-    if (r == -2)
-        return -1;
-    if (r != 1) {
+    LONG r = T31Prepare(lpED, false, AREA_EM1, szC, &lIdx1, lpFH);
+    if (r == KEM_ERROR)
+        return KEM_ERROR;
+    if (r != KEM_OK) {
         lpED->lPresent = 0;
-        return -4;
+        return KEM_NO_WORD;
     }
     LONG lStart = 0;
     if (const std::vector<LONG> *recs = AreaRecords(AREA_EEIG, T31RecordLen, lpFH)) {
@@ -96,29 +95,29 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
         // word, where the scan from the index block would stop.
         LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
             char szHead[kEiwaMaxHead + 1];
-            if (T3131MGet((*recs)[k], szHead, lpFH) != 1)
-                return -1;
+            if (T3131MGet((*recs)[k], szHead, lpFH) != KEM_OK)
+                return KEM_ERROR;
             return CmpStrE(szC, szHead, 1) == -1 ? 1 : 0;
         });
         if (i < 0)
-            return -1;
+            return KEM_ERROR;
         lStart = (*recs)[i];
-    } else if (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != 1 || lStart < 0) {
-        return -1;
+    } else if (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != KEM_OK || lStart < 0) {
+        return KEM_ERROR;
     }
     r = T3111Dic(lStart, szC, lpED, lpFH);
-    if (r == 1 || r == -1)
+    if (r == KEM_OK || r == KEM_ERROR)
         return r;
     if (r == -3)
         lpED->lPresent = lpED->lTopEiwa;
     // A failed derived-form lookup counts as finding none.
     LONG lBase = 0;
-    if (T3112Hasei(szC, &lBase, lpFH) == 1) {
+    if (T3112Hasei(szC, &lBase, lpFH) == KEM_OK) {
         // The base offset must name a real entry before the search uses it.
         EIWAHEAD head;
-        if (T31Head(lBase, &head, lpFH) == 1 && !head.bEnd) {
+        if (T31Head(lBase, &head, lpFH) == KEM_OK && !head.bEnd) {
             lpED->lPresent = lBase;
-            return 1;
+            return KEM_OK;
         }
     }
     return r;

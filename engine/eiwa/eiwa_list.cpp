@@ -20,14 +20,14 @@ LONG StepFrom(LPEDATA lpED, LONG lPos, bool bNext, LONG *lpOut, LPKEMFHDL lpFH) 
 // The headword (C-code) at position lPos.
 LONG HeadAt(LPEDATA lpED, LONG lPos, LPSTR lpszHead, LPKEMFHDL lpFH) {
     LONG lEntry = 0;
-    if (T31Entry(lpED, lPos, &lEntry, lpFH) != 1 || T3131MGet(lEntry, lpszHead, lpFH) != 1 ||
+    if (T31Entry(lpED, lPos, &lEntry, lpFH) != KEM_OK || T3131MGet(lEntry, lpszHead, lpFH) != KEM_OK ||
         static_cast<unsigned char>(lpszHead[0]) == 0xFF)
-        return -1;
-    return 1;
+        return KEM_ERROR;
+    return KEM_OK;
 }
 
 // The search word's letters in C-code (szSrchBuf is kept widened).
-void WordCode(LPEDATA lpED, LPSTR lpszC) { T31Normalise(lpED, lpszC, false); }
+void WordCode(const EDATA *lpED, LPSTR lpszC) { T31WordCode(lpED, lpszC, false); }
 
 // Sort-key letter number (0x34-0x4D) of the first letter of a key, or 0.
 LONG FirstLetter(LPCSTR lpszKey) {
@@ -44,16 +44,16 @@ LONG SetFlags(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     lpLIST->nPageFlg = 0;
     LONG lPrev = 0;
     LONG r = StepFrom(lpED, lpLIST->alOffset[0], false, &lPrev, lpFH);
-    if (r == -1)
-        return -1;
-    if (r == 1) {
+    if (r == KEM_ERROR)
+        return KEM_ERROR;
+    if (r == KEM_OK) {
         bool bShow = true;
-        if (lpLIST->nDispFlg == 0) {
+        if (lpLIST->nDispFlg == KEM_LIST_SAME_WORD) {
             char szC[kEiwaMaxWord + 2];
             char szHead[kEiwaMaxHead + 1];
             WordCode(lpED, szC);
-            if (HeadAt(lpED, lPrev, szHead, lpFH) != 1)
-                return -1;
+            if (HeadAt(lpED, lPrev, szHead, lpFH) != KEM_OK)
+                return KEM_ERROR;
             bShow = CmpStrE(szC, szHead, 1) == 0;
         }
         if (bShow)
@@ -63,35 +63,32 @@ LONG SetFlags(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
         lpLIST->nPageFlg += 1;
 
     lpLIST->nMojiFlg = 0;
-    if (lpLIST->nDispFlg == 1 && lpED->nDirectFlg == 0) {
+    if (lpLIST->nDispFlg == KEM_LIST_BROWSE && lpED->nDirectFlg == KEM_DIR_FORWARD) {
         r = T362Skip(-4, 0, lpED, lpLIST, lpFH);
-        if (r == -1)
-            return -1;
-        if (r == 1)
+        if (r == KEM_ERROR)
+            return KEM_ERROR;
+        if (r == KEM_OK)
             lpLIST->nMojiFlg += 2;
         r = T362Skip(-5, 0, lpED, lpLIST, lpFH);
-        if (r == -1)
-            return -1;
-        if (r == 1)
+        if (r == KEM_ERROR)
+            return KEM_ERROR;
+        if (r == KEM_OK)
             lpLIST->nMojiFlg += 1;
     }
-    return 1;
+    return KEM_OK;
 }
 
 } // namespace
 
 LONG T3612GetImi(LONG lOffset, LPSTR lpszBuf, LONG nESize, LPKEMFHDL lpFH) {
     lpszBuf[0] = '\0';
-    EIWAHEAD head;
-    if (T31Head(lOffset, &head, lpFH) != 1 || head.bEnd)
-        return -1;
     unsigned char body[kEiwaMaxBody];
-    if (head.nBody > 0 &&
-        ReadAreaAt(AREA_EEIG, lOffset + 3 + head.nHead, body, head.nBody, lpFH) != 1)
-        return -1;
+    LONG nBody = 0;
+    if (T31Body(lOffset, body, &nBody, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG n = 0;
     bool bPron = false;
-    for (LONG i = 0; i < head.nBody;) {
+    for (LONG i = 0; i < nBody;) {
         BYTE c = body[i++];
         if (c == 0x02 || c == 0xFF)
             break;
@@ -119,7 +116,7 @@ LONG T3612GetImi(LONG lOffset, LPSTR lpszBuf, LONG nESize, LPKEMFHDL lpFH) {
                 break;
             continue;
         }
-        if (i >= head.nBody || n > 38)
+        if (i >= nBody || n > 38)
             break;
         WORD code = static_cast<WORD>((c << 8) | body[i++]);
         if (nESize == 1 && code >= 0x824F && code <= 0x8258) {
@@ -132,7 +129,7 @@ LONG T3612GetImi(LONG lOffset, LPSTR lpszBuf, LONG nESize, LPKEMFHDL lpFH) {
     }
     static_assert(kImiBytes > 44, "a converted code may add four bytes past 40");
     lpszBuf[n] = '\0';
-    return 1;
+    return KEM_OK;
 }
 
 namespace {
@@ -141,14 +138,14 @@ namespace {
 LONG PageLine(LPEDATA lpED, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
     LONG lEntry = 0;
     char szHead[kEiwaMaxHead + 1];
-    if (T31Entry(lpED, lpLIST->alOffset[i], &lEntry, lpFH) != 1 ||
-        T3131MGet(lEntry, szHead, lpFH) != 1 || static_cast<unsigned char>(szHead[0]) == 0xFF)
-        return -1;
+    if (T31Entry(lpED, lpLIST->alOffset[i], &lEntry, lpFH) != KEM_OK ||
+        T3131MGet(lEntry, szHead, lpFH) != KEM_OK || static_cast<unsigned char>(szHead[0]) == 0xFF)
+        return KEM_ERROR;
     char szSJ[2 * kEiwaMaxHead + 1];
     CnvStrC2SJ(szSJ, szHead, lpED->nEngSizeFlg);
     char szImi[kImiBytes] = "";
-    if (lpLIST->nDispFlg == 0 && T3612GetImi(lEntry, szImi, lpED->nEngSizeFlg, lpFH) != 1)
-        return -1;
+    if (lpLIST->nDispFlg == KEM_LIST_SAME_WORD && T3612GetImi(lEntry, szImi, lpED->nEngSizeFlg, lpFH) != KEM_OK)
+        return KEM_ERROR;
     return T3611Line(i, szSJ, szImi, lpLIST, lpFH);
 }
 
@@ -159,7 +156,7 @@ LONG PageLine(LPEDATA lpED, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
 // of loading some other entry.
 bool LineStillShown(LPEDATA lpED, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
     LISTDATA probe = *lpLIST;
-    return PageLine(lpED, &probe, i, lpFH) == 1 &&
+    return PageLine(lpED, &probe, i, lpFH) == KEM_OK &&
            std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
 }
 
@@ -167,17 +164,17 @@ bool LineStillShown(LPEDATA lpED, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
 
 LONG T361Page(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     const LONG iMax = lpLIST->iMaxLine;
-    const bool bHomograph = lpLIST->nDispFlg == 0;
+    const bool bHomograph = lpLIST->nDispFlg == KEM_LIST_SAME_WORD;
     char szC[kEiwaMaxWord + 2];
     WordCode(lpED, szC);
     LONG i = 0;
     for (;;) {
         if (i >= iMax)
-            return 1;
-        if (PageLine(lpED, lpLIST, i, lpFH) != 1)
-            return -1;
+            return KEM_OK;
+        if (PageLine(lpED, lpLIST, i, lpFH) != KEM_OK)
+            return KEM_ERROR;
         LONG lNext = 0;
-        if (StepFrom(lpED, lpLIST->alOffset[i], true, &lNext, lpFH) != 1)
+        if (StepFrom(lpED, lpLIST->alOffset[i], true, &lNext, lpFH) != KEM_OK)
             break;
         if (bHomograph) {
             char szNext[kEiwaMaxHead + 1];
@@ -188,12 +185,12 @@ LONG T361Page(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
         ++i;
     }
     if (lpLIST->nModeFlg == KEM_LIST_FIRST && bHomograph && i == 0)
-        return -2;
+        return KEM_NOT_FOUND;
     for (LONG j = i + 1; j < iMax; ++j)
         std::memset(lpLIST->aszBuf[j], 0, sizeof lpLIST->aszBuf[j]);
     for (LONG j = i + 1; j <= iMax; ++j)
         lpLIST->alOffset[j] = -1;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T362Skip(LONG nMode, LONG nSet, LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
@@ -203,30 +200,30 @@ LONG T362Skip(LONG nMode, LONG nSet, LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpF
     LONG lStart = lpLIST->alOffset[0];
     if (bBack) {
         LONG r = StepFrom(lpED, lStart, false, &lStart, lpFH);
-        if (r != 1)
-            return r == -1 ? -1 : nNo;
+        if (r != KEM_OK)
+            return r == KEM_ERROR ? -1 : nNo;
     } else if (lStart < 0) {
         return nNo;
     }
-    if (HeadAt(lpED, lStart, szHead, lpFH) != 1)
-        return -1;
+    if (HeadAt(lpED, lStart, szHead, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG nLetter = FirstLetter(szHead);
     if (nLetter == 0)
         return nNo;
     // Each letter number is tried once.
     for (LONG t = bBack ? nLetter : nLetter + 1; t >= 0x34 && t <= 0x4D; t += bBack ? -1 : 1) {
         LONG lIdx2 = 0;
-        if (ReadBE(AREA_EM1, 2 * (t - 0x33), 2, &lIdx2, lpFH) != 1)
-            return -1;
+        if (ReadBE(AREA_EM1, 2 * (t - 0x33), 2, &lIdx2, lpFH) != KEM_OK)
+            return KEM_ERROR;
         unsigned char rec[4 + kEiwaMaxWord + 2] = {};
-        if (ReadAreaAt(AREA_EM2, lIdx2, rec, 1, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(AREA_EM2, lIdx2, rec, 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (rec[0] == 0xFF)
             continue;
         LONG nLen = rec[0];
         if (nLen < 5 || nLen - 1 > LONG{sizeof rec} - 1 ||
-            ReadAreaAt(AREA_EM2, lIdx2 + 1, rec + 1, nLen - 1, lpFH) != 1)
-            return -1;
+            ReadAreaAt(AREA_EM2, lIdx2 + 1, rec + 1, nLen - 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         char szKey[kEiwaMaxWord + 2];
         CopyMem(szKey, reinterpret_cast<char *>(rec + 4), nLen - 5);
         szKey[nLen - 5] = '\0';
@@ -234,7 +231,7 @@ LONG T362Skip(LONG nMode, LONG nSet, LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpF
         if (d == t || (bBack && d != 0 && d < t) || (!bBack && d > t)) {
             if (nSet == 1)
                 lpLIST->alOffset[0] = GetBE(rec + 1, 3);
-            return 1;
+            return KEM_OK;
         }
     }
     return nNo;
@@ -242,7 +239,7 @@ LONG T362Skip(LONG nMode, LONG nSet, LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpF
 
 extern "C" KEMAPI LONG ListEiwa(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     if (!lpED || !lpLIST || !lpFH || lpLIST->iMaxLine < 1 || lpLIST->iMaxLine > 10 ||
-        (lpED->nDirectFlg != 0 && lpED->nDirectFlg != 1))
+        (lpED->nDirectFlg != KEM_DIR_FORWARD && lpED->nDirectFlg != KEM_DIR_REVERSE))
         return KEM_ERROR;
     lpED->szSrchBuf[sizeof lpED->szSrchBuf - 1] = '\0';
     const LONG iMax = lpLIST->iMaxLine;
@@ -254,7 +251,7 @@ extern "C" KEMAPI LONG ListEiwa(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
         if (lpLIST->alOffset[nCmd] == -1)
             return KEM_LIST_EMPTY_LINE;
         if (!LineStillShown(lpED, lpLIST, nCmd, lpFH))
-            return -1;
+            return KEM_ERROR;
         lpED->lPresent = lpLIST->alOffset[nCmd];
         if (T3PageSet(lpED, lpFH) != KEM_OK || T313DGet(lpED, lpFH) != KEM_OK ||
             T35HsSet(lpED, lpFH) != KEM_OK)
@@ -266,7 +263,7 @@ extern "C" KEMAPI LONG ListEiwa(LPEDATA lpED, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     LONG r;
     switch (nCmd) {
     case KEM_LIST_FIRST:
-        if (lpLIST->nDispFlg == 0 && lpED->nDirectFlg == 1)
+        if (lpLIST->nDispFlg == KEM_LIST_SAME_WORD && lpED->nDirectFlg == KEM_DIR_REVERSE)
             return KEM_LIST_NONE;
         lpLIST->alOffset[0] = lpED->lPresent;
         r = T361Page(lpED, lpLIST, lpFH);

@@ -4,19 +4,20 @@
 #include <cstring>
 
 #include "area_table.h"
+#include "step_flags.h"
 #include "t3eiwa.h"
 
 LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH) {
     unsigned char b[3] = {};
-    if (lOffset < 0 || ReadAreaAt(AREA_EEIG, lOffset, b, 1, lpFH) != 1)
-        return -1;
+    if (lOffset < 0 || ReadAreaAt(AREA_EEIG, lOffset, b, 1, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpHead->bEnd = b[0] == 0xFF;
     lpHead->nHead = 0;
     lpHead->nBody = 0;
     if (lpHead->bEnd)
-        return 1;
-    if (ReadAreaAt(AREA_EEIG, lOffset, b, 3, lpFH) != 1)
-        return -1;
+        return KEM_OK;
+    if (ReadAreaAt(AREA_EEIG, lOffset, b, 3, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpHead->nHead = b[0];
     lpHead->nBody = (b[1] << 8) | b[2];
     // A head outside the format's limits, or a record that runs past the
@@ -25,42 +26,58 @@ LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH) {
     if (lpHead->nHead < 1 || lpHead->nHead > kEiwaMaxHead || lpHead->nBody > kEiwaMaxBody ||
         !LookupArea(AREA_EEIG, lpFH, &area) ||
         lOffset + lpHead->nHead + lpHead->nBody + 5 > area.lSize)
-        return -1;
-    return 1;
+        return KEM_ERROR;
+    return KEM_OK;
+}
+
+LONG T31Body(LONG lOffset, unsigned char *lpBody, LONG *lpnBody, LPKEMFHDL lpFH) {
+    // T31Head keeps the body inside the area and within kEiwaMaxBody bytes.
+    EIWAHEAD head;
+    if (T31Head(lOffset, &head, lpFH) != KEM_OK || head.bEnd)
+        return KEM_ERROR;
+    if (head.nBody > 0 &&
+        ReadAreaAt(AREA_EEIG, lOffset + 3 + head.nHead, lpBody, head.nBody, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    *lpnBody = head.nBody;
+    return KEM_OK;
 }
 
 LONG T3131MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH) {
     EIWAHEAD head;
-    if (T31Head(lOffset, &head, lpFH) != 1)
-        return -1;
+    if (T31Head(lOffset, &head, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (head.bEnd) {
         lpszBuf[0] = static_cast<char>(0xFF);
         lpszBuf[1] = '\0';
-        return 1;
+        return KEM_OK;
     }
-    if (ReadAreaAt(AREA_EEIG, lOffset + 3, lpszBuf, head.nHead, lpFH) != 1)
-        return -1;
+    if (ReadAreaAt(AREA_EEIG, lOffset + 3, lpszBuf, head.nHead, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpszBuf[head.nHead] = '\0';
-    return 1;
+    return KEM_OK;
 }
 
 LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH) {
-    if (lpED->nDirectFlg == 0) {
+    if (lpED->nDirectFlg == KEM_DIR_FORWARD) {
         *lpOffset = lPos;
-        return 1;
+        return KEM_OK;
     }
     LONG v = 0;
-    if (lPos < 0 || ReadBE(AREA_EGM3, lPos, 3, &v, lpFH) != 1 || (v >> 16) == 0xFF)
-        return -1;
+    if (lPos < 0 || ReadBE(AREA_EGM3, lPos, 3, &v, lpFH) != KEM_OK || (v >> 16) == 0xFF)
+        return KEM_ERROR;
     *lpOffset = v;
-    return 1;
+    return KEM_OK;
 }
 
-void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse) {
-    // Full width, at most 50 characters, stored back for the caller.
+void T31Widen(LPEDATA lpED) {
+    WidenSrchBuf(lpED->szSrchBuf, sizeof lpED->szSrchBuf, kEiwaMaxWord);
+}
+
+void T31WordCode(const EDATA *lpED, LPSTR lpszCBuf, bool bReverse) {
+    // Widened again in a copy: a word the search already widened stays as
+    // it is, and the record is left alone.
     char wide[2 * kEiwaMaxWord + 2];
     CnvStrHan2Zen(wide, lpED->szSrchBuf, kEiwaMaxWord);
-    std::memcpy(lpED->szSrchBuf, wide, sizeof wide);
     // Dictionary code, reversed for the reverse search, English only.
     char c[kEiwaMaxWord + 2];
     CnvStrSJ2C(c, wide);
@@ -71,20 +88,18 @@ void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse) {
     CheckEnglish(lpszCBuf);
 }
 
+LONG T31Prepare(LPEDATA lpED, bool bReverse, LONG nIdx1, LPSTR lpszCBuf, LONG *lpIdx1,
+               LPKEMFHDL lpFH) {
+    T31Widen(lpED);
+    T31WordCode(lpED, lpszCBuf, bReverse);
+    LONG r = SrchIdx1(2, nIdx1, lpszCBuf, lpIdx1, lpFH);
+    if (r == IDX_READ_ERROR)
+        return KEM_ERROR;
+    return r == KEM_OK ? LONG{KEM_OK} : LONG{EIWA_NO_LETTER};
+}
+
 LONG T3PageSet(LPEDATA lpED, LPKEMFHDL lpFH) {
-    LONG lDummy;
-    lpED->nPageFlg = 0;
-    LONG r = T321PrevCheck(lpED, lpFH, &lDummy);
-    if (r == -1)
-        return -1;
-    if (r == 1)
-        lpED->nPageFlg += 2;
-    r = T331NextCheck(lpED, lpFH, &lDummy);
-    if (r == -1)
-        return -1;
-    if (r == 1)
-        lpED->nPageFlg += 1;
-    return 1;
+    return SetPageFlags(lpED, lpFH, T321PrevCheck, T331NextCheck);
 }
 
 void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH) {
@@ -115,15 +130,15 @@ LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lp
 
 LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH) {
     unsigned char b = 0;
-    if (ReadAreaAt(nArea, lAt, &b, 1, lpFH) != 1)
-        return -1;
+    if (ReadAreaAt(nArea, lAt, &b, 1, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (b == 0xFF)
         return 0;
     if (nArea == AREA_EE3) {
         // Idiom words: word length, word, idiom count, 3-byte idiom list.
         unsigned char c[2];
-        if (b == 0 || ReadAreaAt(nArea, lAt + 1 + b, c, 2, lpFH) != 1)
-            return -1;
+        if (b == 0 || ReadAreaAt(nArea, lAt + 1 + b, c, 2, lpFH) != KEM_OK)
+            return KEM_ERROR;
         return 1 + b + 2 + 3 * ((c[0] << 8) | c[1]);
     }
     if (nArea == AREA_EH3) {
@@ -132,7 +147,7 @@ LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH) {
     }
     // English entries: headword and body lengths, no closing length.
     unsigned char h[3];
-    if (ReadAreaAt(nArea, lAt, h, 3, lpFH) != 1 || h[0] == 0)
-        return -1;
+    if (ReadAreaAt(nArea, lAt, h, 3, lpFH) != KEM_OK || h[0] == 0)
+        return KEM_ERROR;
     return h[0] + ((h[1] << 8) | h[2]) + 5;
 }

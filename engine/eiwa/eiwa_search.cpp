@@ -3,7 +3,7 @@
 #include "t3eiwa.h"
 
 LONG T31Search(LPEDATA lpED, LPKEMFHDL lpFH) {
-    const bool bForward = lpED->nDirectFlg == 0;
+    const bool bForward = lpED->nDirectFlg == KEM_DIR_FORWARD;
     LONG r = bForward ? T311Front(lpED, lpFH) : T312Behind(lpED, lpFH);
     if (!bForward && r == KEM_AFTER_LAST)
         r = KEM_NO_WORD;
@@ -20,7 +20,7 @@ LONG T31Search(LPEDATA lpED, LPKEMFHDL lpFH) {
 }
 
 extern "C" KEMAPI LONG SrchEiwa(LPEDATA lpED, LPKEMFHDL lpFH) {
-    if (!lpED || !lpFH || (lpED->nDirectFlg != 0 && lpED->nDirectFlg != 1))
+    if (!lpED || !lpFH || (lpED->nDirectFlg != KEM_DIR_FORWARD && lpED->nDirectFlg != KEM_DIR_REVERSE))
         return KEM_ERROR;
     // The caller's buffer may arrive without a terminator.
     lpED->szSrchBuf[sizeof lpED->szSrchBuf - 1] = '\0';
@@ -50,7 +50,7 @@ extern "C" KEMAPI LONG SrchEiwa(LPEDATA lpED, LPKEMFHDL lpFH) {
     }
     // The history record of the entry shown; a read error leaves nothing
     // consistent to record.
-    if (r != KEM_ERROR && (r == KEM_OK || lpED->nDirectFlg == 0) &&
+    if (r != KEM_ERROR && (r == KEM_OK || lpED->nDirectFlg == KEM_DIR_FORWARD) &&
         T35HsSet(lpED, lpFH) != KEM_OK)
         return KEM_ERROR;
     return r;

@@ -6,55 +6,54 @@
 
 LONG T321PrevCheck(LPEDATA lpED, LPKEMFHDL lpFH, LONG *lpOutOffset) {
     if (!PositionOk(lpED->lPresent))
-        return -1;
+        return KEM_ERROR;
     if (lpED->lPresent == lpED->lTopEiwa)
-        return -2;
-    if (lpED->nDirectFlg != 0) {
+        return KEM_NOT_FOUND;
+    if (lpED->nDirectFlg != KEM_DIR_FORWARD) {
         if (lpED->lPresent < 3)
-            return -2;
+            return KEM_NOT_FOUND;
         *lpOutOffset = lpED->lPresent - 3;
-        return 1;
+        return KEM_OK;
     }
     if (lpED->lPresent <= 0)
-        return -2;
+        return KEM_NOT_FOUND;
     // The trailer of the preceding record gives its length; it must name a
     // record that really ends here, or a corrupt trailer would jump into
     // the middle of another record.
     LONG lLen = 0;
-    if (ReadBE(AREA_EEIG, lpED->lPresent - 2, 2, &lLen, lpFH) != 1 || lLen < 6 ||
+    if (ReadBE(AREA_EEIG, lpED->lPresent - 2, 2, &lLen, lpFH) != KEM_OK || lLen < 6 ||
         lLen > lpED->lPresent)
-        return -1;
+        return KEM_ERROR;
     LONG lPrev = lpED->lPresent - lLen;
     EIWAHEAD head;
-    if (T31Head(lPrev, &head, lpFH) != 1 || head.bEnd ||
+    if (T31Head(lPrev, &head, lpFH) != KEM_OK || head.bEnd ||
         head.nHead + head.nBody + 5 != lLen)
-        return -1;
+        return KEM_ERROR;
     *lpOutOffset = lPrev;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T331NextCheck(LPEDATA lpED, LPKEMFHDL lpFH, LONG *lpOutOffset) {
     if (!PositionOk(lpED->lPresent))
-        return -1;
-    if (lpED->nDirectFlg != 0) {
+        return KEM_ERROR;
+    if (lpED->nDirectFlg != KEM_DIR_FORWARD) {
         char szC[kEiwaMaxWord + 2];
-        // Normalising an already widened word leaves it as it is.
-        T31Normalise(lpED, szC, true);
+        T31WordCode(lpED, szC, true);
         return T3121Table(lpED->lPresent + 3, szC, lpOutOffset, lpED, lpFH);
     }
     EIWAHEAD head;
-    if (T31Head(lpED->lPresent, &head, lpFH) != 1)
-        return -1;
+    if (T31Head(lpED->lPresent, &head, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (head.bEnd)
-        return -2;
+        return KEM_NOT_FOUND;
     LONG lNext = lpED->lPresent + head.nHead + head.nBody + 5;
     unsigned char b = 0;
-    if (ReadAreaAt(AREA_EEIG, lNext, &b, 1, lpFH) != 1)
-        return -1;
+    if (ReadAreaAt(AREA_EEIG, lNext, &b, 1, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (b == 0xFF)
-        return -2;
+        return KEM_NOT_FOUND;
     *lpOutOffset = lNext;
-    return 1;
+    return KEM_OK;
 }
 
 namespace {
@@ -62,10 +61,10 @@ namespace {
 // Shows the entry at lPos: page flags, texts, idiom check.
 LONG Show(LPEDATA lpED, LONG lPos, LPKEMFHDL lpFH) {
     lpED->lPresent = lPos;
-    if (T3PageSet(lpED, lpFH) != 1 || T313DGet(lpED, lpFH) != 1)
-        return -1;
+    if (T3PageSet(lpED, lpFH) != KEM_OK || T313DGet(lpED, lpFH) != KEM_OK)
+        return KEM_ERROR;
     T31IdiomCheck(lpED, lpFH);
-    return 1;
+    return KEM_OK;
 }
 
 } // namespace
@@ -73,13 +72,13 @@ LONG Show(LPEDATA lpED, LONG lPos, LPKEMFHDL lpFH) {
 LONG T32Prev(LPEDATA lpED, LPKEMFHDL lpFH) {
     LONG lPos = 0;
     LONG r = T321PrevCheck(lpED, lpFH, &lPos);
-    return r == 1 ? Show(lpED, lPos, lpFH) : r;
+    return r == KEM_OK ? Show(lpED, lPos, lpFH) : r;
 }
 
 LONG T33Next(LPEDATA lpED, LPKEMFHDL lpFH) {
     LONG lPos = 0;
     LONG r = T331NextCheck(lpED, lpFH, &lPos);
-    return r == 1 ? Show(lpED, lPos, lpFH) : r;
+    return r == KEM_OK ? Show(lpED, lPos, lpFH) : r;
 }
 
 LONG T34History(LPEDATA lpED, LPKEMFHDL lpFH) {
@@ -96,18 +95,18 @@ LONG T34History(LPEDATA lpED, LPKEMFHDL lpFH) {
 
     lpED->nDirectFlg = 0;
     LONG r = T311Front(lpED, lpFH);
-    if (r == -1)
-        return -1;
-    if (r != 1)
-        return -2;
+    if (r == KEM_ERROR)
+        return KEM_ERROR;
+    if (r != KEM_OK)
+        return KEM_NOT_FOUND;
     // Entries with the same letters follow one another: step to the one
     // recorded. Offsets only grow, so the walk ends.
     while (lpED->lPresent != lStored) {
         if (lpED->lPresent > lStored)
-            return -2;
+            return KEM_NOT_FOUND;
         LONG lNext = 0;
         r = T331NextCheck(lpED, lpFH, &lNext);
-        if (r != 1)
+        if (r != KEM_OK)
             return r;
         lpED->lPresent = lNext;
     }
@@ -116,8 +115,8 @@ LONG T34History(LPEDATA lpED, LPKEMFHDL lpFH) {
 
 LONG T35HsSet(LPEDATA lpED, LPKEMFHDL lpFH) {
     LONG lEntry = 0;
-    if (T31Entry(lpED, lpED->lPresent, &lEntry, lpFH) != 1)
-        return -1;
+    if (T31Entry(lpED, lpED->lPresent, &lEntry, lpFH) != KEM_OK)
+        return KEM_ERROR;
     std::memset(lpED->aHistory, 0, sizeof lpED->aHistory);
     lpED->aHistory[0] = 2;
     // szMBuf holds at most 91 bytes and its NUL.
@@ -125,5 +124,5 @@ LONG T35HsSet(LPEDATA lpED, LPKEMFHDL lpFH) {
     std::memcpy(lpED->aHistory + 1, lpED->szMBuf, n);
     for (int i = 0; i < 4; ++i)
         lpED->aHistory[252 + i] = static_cast<BYTE>((static_cast<uint32_t>(lEntry) >> (8 * i)) & 0xFF);
-    return 1;
+    return KEM_OK;
 }

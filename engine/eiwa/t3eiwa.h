@@ -11,6 +11,11 @@ constexpr LONG kEiwaMaxHead = 46;   // headword and derived form, C-code bytes
 constexpr LONG kEiwaMaxBody = 972;  // entry body bytes
 constexpr LONG kEiwaMaxWord = 50;   // search word characters after widening
 
+// Results of the internal steps besides KEM_OK and KEM_ERROR.
+enum {
+    EIWA_NO_LETTER = -3,  // the word has no Latin letter (reverse: or is empty)
+};
+
 // ---- Records of the headword data area --------------------------------------
 struct EIWAHEAD {
     LONG nHead;  // headword length H
@@ -20,15 +25,25 @@ struct EIWAHEAD {
 // Reads the 3-byte head of the entry record at lOffset; -1 on a read error
 // or a head whose lengths leave the area or the format's limits.
 LONG T31Head(LONG lOffset, EIWAHEAD *lpHead, LPKEMFHDL lpFH);
+// The body of the entry record at lOffset into a buffer of kEiwaMaxBody
+// bytes, its length into *lpnBody; -1 on a read error or the end marker.
+LONG T31Body(LONG lOffset, unsigned char *lpBody, LONG *lpnBody, LPKEMFHDL lpFH);
 // The length of the record at lAt of Eeig, Eh3 or Ee3, for the record
 // index: 0 at the end marker, -1 when it is corrupt or leaves the area.
 LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH);
 // The entry offset of position lPos: itself forward, the slot's value in
 // reverse. -1 on a read error; *lpbEnd at the reverse table's end marker.
 LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH);
+// A search widens szSrchBuf in place (full width, at most kEiwaMaxWord
+// characters, zeros after the word); every other step reads it as it is.
+void T31Widen(LPEDATA lpED);
 // The normalised C-code form of szSrchBuf (reversed when bReverse), in a
-// buffer of at least kEiwaMaxWord + 2 bytes; szSrchBuf is widened in place.
-void T31Normalise(LPEDATA lpED, LPSTR lpszCBuf, bool bReverse);
+// buffer of at least kEiwaMaxWord + 2 bytes; the record does not change.
+void T31WordCode(const EDATA *lpED, LPSTR lpszCBuf, bool bReverse);
+// Both, then the first index level nIdx1 (Em1 or Egm1): KEM_OK with
+// *lpIdx1, EIWA_NO_LETTER, or KEM_ERROR.
+LONG T31Prepare(LPEDATA lpED, bool bReverse, LONG nIdx1, LPSTR lpszCBuf, LONG *lpIdx1,
+               LPKEMFHDL lpFH);
 // The shared single-byte meaning-code conversion without NUL bytes: a code
 // whose character is a single byte comes back as that byte alone, so no
 // dictionary byte can end a display text early.

@@ -44,6 +44,14 @@ enum {
     KEM_KW_NO_HISTORY = -8 // SrchKokuWa history mode: not found
 };
 
+// Fields the caller sets once per search: the direction (JDATA, EDATA,
+// ODATA nDirectFlg), the Japanese dictionary (JDATA nDicFlg), the kind of
+// result (JDATA, ODATA nKindFlg) and the list kind (LISTDATA nDispFlg).
+enum { KEM_DIR_FORWARD = 0, KEM_DIR_REVERSE = 1 };
+enum { KEM_DIC_KOKUGO = 0, KEM_DIC_WAEI = 1 };
+enum { KEM_KIND_READING = 0, KEM_KIND_NOTATION = 1 };
+enum { KEM_LIST_SAME_WORD = 0, KEM_LIST_BROWSE = 1 };
+
 // JDATA.nModeFlg (SrchKokuWa); EDATA and ODATA use the first three and
 // KEM_MODE_HISTORY.
 enum {

@@ -16,15 +16,15 @@ constexpr LONG kKbiChunk = 256;
 LONG T51411Str2Int(LPCSTR lpszBuf, LONG *lpKakusu) {
     const auto *p = reinterpret_cast<const unsigned char *>(lpszBuf);
     if (!p[0])
-        return -1;
+        return KANWA_NOT_A_NUMBER;
     LONG value = 0;
     bool bBig = false;
     for (size_t i = 0; p[i]; i += 2) {
         if (!p[i + 1])
-            return -1;
+            return KANWA_NOT_A_NUMBER;
         WORD w = static_cast<WORD>((p[i] << 8) | p[i + 1]);
         if (w < 0x824F || w > 0x8258)
-            return -1;
+            return KANWA_NOT_A_NUMBER;
         value = value * 10 + (w - 0x824F);
         if (value > 65535) {
             bBig = true;
@@ -32,26 +32,23 @@ LONG T51411Str2Int(LPCSTR lpszBuf, LONG *lpKakusu) {
         }
     }
     if (bBig)
-        return -2;
+        return KANWA_TOO_BIG;
     *lpKakusu = value;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T5141BKakusu(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     LONG s = 0;
-    LONG r = T51411Str2Int(lpszBuf, &s);
-    if (r == -1)
-        return -3;
-    if (r == -2 || s < 1 || s > 17)
-        return -4;
+    if (LONG r = T5StrokeCount(lpszBuf, 17, &s); r != KEM_OK)
+        return r;
     LONG off, cnt;
-    if (ReadBE(AREA_KWBK1, 3 * (s - 1), 2, &off, lpFH) != 1 ||
-        ReadBE(AREA_KWBK1, 3 * (s - 1) + 2, 1, &cnt, lpFH) != 1)
-        return -1;
+    if (ReadBE(AREA_KWBK1, 3 * (s - 1), 2, &off, lpFH) != KEM_OK ||
+        ReadBE(AREA_KWBK1, 3 * (s - 1) + 2, 1, &cnt, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (off == 0xFFFF || cnt == 0)
-        return -2;
+        return KANWA_NONE;
     *lpKouho = {AREA_KWBK2, cnt, off};
-    return 1;
+    return KEM_OK;
 }
 
 LONG T5142BYomi(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
@@ -59,38 +56,38 @@ LONG T5142BYomi(LPCSTR lpszBuf, LPKOUHODATA lpKouho, LPKEMFHDL lpFH) {
     CnvStrSJ2C(cbuf, lpszBuf);
     LONG off = 0;
     LONG r = SrchIdx1(4, AREA_KWBY1, cbuf, &off, lpFH);
-    if (r == -1)
-        return -3;
-    if (r != 1)
-        return -1;
+    if (r == IDX_NO_INITIAL)
+        return KANWA_BAD_TEXT;
+    if (r != KEM_OK)
+        return KEM_ERROR;
     // The entries of a radical reading are 4 bytes each.
     return T5FindKey(AREA_KWBY2, off, 4, cbuf, lpKouho, lpFH);
 }
 
 LONG T5143BKanji(LPCSTR lpszBuf, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
     if (!T5HasKP(lpFH))
-        return -1;
+        return KEM_ERROR;
     const WORD w = T5FirstChar(lpszBuf);
     WORD jis;
-    if (T5GaijiBack(w, &jis) != 1)
-        return -2;
+    if (T5GaijiBack(w, &jis) != KEM_OK)
+        return KANWA_NONE;
     const LONG lSize = lpFH->lKwkbiSize;
     for (LONG off = 0;; ) {
         unsigned char rec[4 * kKbiChunk];
         LONG iRecs = (lSize - off) / 4;
         if (iRecs <= 0)
-            return -1; // no end record: corrupt
+            return KEM_ERROR; // no end record: corrupt
         if (iRecs > kKbiChunk)
             iRecs = kKbiChunk;
-        if (ReadAreaAt(AREA_KWKBI, off, rec, 4 * iRecs, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(AREA_KWKBI, off, rec, 4 * iRecs, lpFH) != KEM_OK)
+            return KEM_ERROR;
         for (LONG k = 0; k < iRecs; ++k) {
             const unsigned char *p = rec + 4 * k;
             const WORD code = static_cast<WORD>((p[0] << 8) | p[1]);
             if (code == 0xFFFF && p[2] == 0xFF && p[3] == 0xFF)
-                return -2;
+                return KANWA_NONE;
             if (code > jis)
-                return -2;
+                return KANWA_NONE;
             if (code == jis) {
                 const WORD glyph = ChangeGaiji(CnvJ2SJ(jis), 0, 4);
                 lpJoken->szBusyuBuf[0] = static_cast<char>(glyph >> 8);
@@ -100,7 +97,7 @@ LONG T5143BKanji(LPCSTR lpszBuf, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
                 lpJoken->iBusyuNoBuf[0] = (p[2] << 8) | p[3];
                 lpJoken->aSelBusyu[0] = static_cast<BYTE>(glyph >> 8);
                 lpJoken->aSelBusyu[1] = static_cast<BYTE>(glyph & 0xFF);
-                return 2;
+                return KANWA_RADICAL_KNOWN;
             }
         }
         off += 4 * iRecs;
@@ -114,7 +111,7 @@ LONG T514BusyuKouho(LPJOKEN lpJoken, LPKEMFHDL lpFH) {
             text = T5CondBuf(lpJoken, i);
     }
     if (!text)
-        return -5;
+        return KANWA_NO_RADICAL_TEXT;
 
     const WORD jis = CnvSJ2J(T5FirstChar(text));
     KOUHODATA kouho{};
@@ -131,8 +128,8 @@ LONG T514BusyuKouho(LPJOKEN lpJoken, LPKEMFHDL lpFH) {
         return r;
     LONG n = kouho.iKanjiCnt > kMaxBusyuCand ? kMaxBusyuCand : kouho.iKanjiCnt;
     unsigned char ent[4 * kMaxBusyuCand];
-    if (ReadAreaAt(kouho.nFileHandle, kouho.lIdxOffset, ent, 4 * n, lpFH) != 1)
-        return -1;
+    if (ReadAreaAt(kouho.nFileHandle, kouho.lIdxOffset, ent, 4 * n, lpFH) != KEM_OK)
+        return KEM_ERROR;
     for (LONG k = 0; k < n; ++k) {
         const WORD glyph = T5Glyph(static_cast<WORD>((ent[4 * k] << 8) | ent[4 * k + 1]));
         lpJoken->szBusyuBuf[2 * k] = static_cast<char>(glyph >> 8);
@@ -141,5 +138,5 @@ LONG T514BusyuKouho(LPJOKEN lpJoken, LPKEMFHDL lpFH) {
     }
     lpJoken->szBusyuBuf[2 * n] = '\0';
     lpJoken->iBusyuCnt = n;
-    return 1;
+    return KEM_OK;
 }

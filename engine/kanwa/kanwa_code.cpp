@@ -44,54 +44,54 @@ LONG T5121Str2Hexa(LONG nKind, LPCSTR lpszBuf, WORD *lpCode) {
     // characters long; a stray single byte is not a digit.
     for (size_t i = 0; p[i]; i += 2) {
         if (!p[i + 1])
-            return -1;
+            return KANWA_NOT_DIGITS;
         LONG d = DigitValue(static_cast<WORD>((p[i] << 8) | p[i + 1]), bHex);
         if (d < 0)
-            return -1;
+            return KANWA_NOT_DIGITS;
         if (++iCnt <= 4)
             value = value * 16 + d;
     }
     if (iCnt != 4)
-        return -2;
+        return KANWA_NOT_A_CODE;
     *lpCode = static_cast<WORD>(value);
-    return 1;
+    return KEM_OK;
 }
 
 LONG T511Kanji(LPKDATA lpKD, LPJOKEN lpJoken) {
     const char *s = lpJoken->szBuf1;
     if (s[0] == '\0' || s[1] == '\0')
-        return -1;
+        return KANWA_EMPTY;
     WORD w = T5FirstChar(s);
     if (T5111CodeCheck(CnvSJ2J(w)) <= 0)
-        return -2;
+        return KANWA_NOT_A_CODE;
     SetOyaji(lpKD, w);
-    return 1;
+    return KEM_OK;
 }
 
 LONG T513Jis(LPKDATA lpKD, LPJOKEN lpJoken) {
     if (lpJoken->szBuf1[0] == '\0')
-        return -1;
+        return KANWA_EMPTY;
     WORD code = 0;
-    if (T5121Str2Hexa(lpJoken->nJoken1, lpJoken->szBuf1, &code) != 1)
-        return -2;
+    if (T5121Str2Hexa(lpJoken->nJoken1, lpJoken->szBuf1, &code) != KEM_OK)
+        return KANWA_NOT_A_CODE;
     WORD jis = lpJoken->nJoken1 == 7 ? CnvSJ2J(code) : code;
     if (T5111CodeCheck(jis) <= 0)
-        return -3;
+        return KANWA_NO_SUCH_CODE;
     SetOyaji(lpKD, CnvJ2SJ(jis));
-    return 1;
+    return KEM_OK;
 }
 
 LONG T512Kuten(LPKDATA lpKD, LPJOKEN lpJoken) {
     if (lpJoken->szBuf1[0] == '\0')
-        return -1;
+        return KANWA_EMPTY;
     WORD digits = 0;
-    if (T5121Str2Hexa(8, lpJoken->szBuf1, &digits) != 1)
-        return -2;
+    if (T5121Str2Hexa(8, lpJoken->szBuf1, &digits) != KEM_OK)
+        return KANWA_NOT_A_CODE;
     const LONG ku = 10 * (digits >> 12) + ((digits >> 8) & 0xF);
     const LONG ten = 10 * ((digits >> 4) & 0xF) + (digits & 0xF);
     const LONG jis = (ku + 0x20) * 256 + ten + 0x20;
     if (jis > 0xFFFF || T5111CodeCheck(static_cast<WORD>(jis)) <= 0)
-        return -3;
+        return KANWA_NO_SUCH_CODE;
     SetOyaji(lpKD, CnvJ2SJ(static_cast<WORD>(jis)));
-    return 1;
+    return KEM_OK;
 }

@@ -5,19 +5,19 @@
 LONG T5GaijiBack(WORD wSjis, WORD *lpJis) {
     if (wSjis < kGaijiFirst) {
         *lpJis = CnvSJ2J(wSjis);
-        return 1;
+        return KEM_OK;
     }
     // The ranges the radical fonts hold; the three cells between them carry
     // other marks and cannot be searched.
     if (wSjis >= 0xF973 && wSjis <= 0xF97E) {
         *lpJis = static_cast<WORD>(wSjis - 0xF973 + 0x7621);
-        return 1;
+        return KEM_OK;
     }
     if ((wSjis >= 0xF980 && wSjis <= 0xF98B) || (wSjis >= 0xF98F && wSjis <= 0xF996)) {
         *lpJis = static_cast<WORD>(wSjis - 0xF973 + 0x7621 - 1);
-        return 1;
+        return KEM_OK;
     }
-    return -2;
+    return KANWA_NONE;
 }
 
 WORD T5FirstChar(LPCSTR lpszBuf) {
@@ -56,24 +56,33 @@ LONG T5FindKey(LONG nFile, LONG lOffset, LONG iEntry, LPCSTR lpszCBuf,
     // or, in a corrupt area, with a read error at the area's end.
     for (LONG off = lOffset;;) {
         unsigned char y;
-        if (ReadAreaAt(nFile, off, &y, 1, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(nFile, off, &y, 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (y == 0xFF)
-            return -2;
+            return KANWA_NONE;
         char key[256] = {};
         LONG n;
-        if (ReadAreaAt(nFile, off + 1, key, y, lpFH) != 1 ||
-            ReadBE(nFile, off + 1 + y, 2, &n, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(nFile, off + 1, key, y, lpFH) != KEM_OK ||
+            ReadBE(nFile, off + 1 + y, 2, &n, lpFH) != KEM_OK)
+            return KEM_ERROR;
         LONG r = CmpStrK(lpszCBuf, key);
-        if (r == 1)
-            return -2;
+        if (r == KEM_OK)
+            return KANWA_NONE;
         if (r == 0) {
             if (n == 0)
-                return -2;
+                return KANWA_NONE;
             *lpKouho = {nFile, n, off + 1 + y + 2};
-            return 1;
+            return KEM_OK;
         }
         off += 1 + y + 2 + iEntry * n;
     }
+}
+
+LONG T5StrokeCount(LPCSTR lpszBuf, LONG iMax, LONG *lpCount) {
+    LONG r = T51411Str2Int(lpszBuf, lpCount);
+    if (r == KANWA_NOT_A_NUMBER)
+        return KANWA_BAD_TEXT;
+    if (r == KANWA_TOO_BIG || *lpCount < 1 || *lpCount > iMax)
+        return KANWA_OUT_OF_RANGE;
+    return KEM_OK;
 }

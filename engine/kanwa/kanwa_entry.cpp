@@ -40,12 +40,12 @@ LONG WordFlags(LONG nDic, const BYTE *lpKanji, LONG *lpFlags, LPKEMFHDL lpFH) {
         jd.szSrchBuf[0] = static_cast<char>(lpKanji[0]);
         jd.szSrchBuf[1] = static_cast<char>(lpKanji[1]);
         LONG r = SrchKokuWa(&jd, lpFH);
-        if (r == -1)
-            return -1;
-        if (r == 1)
+        if (r == KEM_ERROR)
+            return KEM_ERROR;
+        if (r == KEM_OK)
             *lpFlags |= nDirect == 0 ? 1 : 2;
     }
-    return 1;
+    return KEM_OK;
 }
 
 } // namespace
@@ -102,19 +102,19 @@ LONG T524BusyuSet(LONG iBusyuNo, LPSTR lpszIBuf, LONG iRoom, LPKEMFHDL lpFH) {
     if (iBusyuNo < 1)
         return 0;
     LONG off;
-    if (ReadBE(AREA_KWBDI, 2 * ((iBusyuNo - 1) / 10), 2, &off, lpFH) != 1)
-        return -1;
+    if (ReadBE(AREA_KWBDI, 2 * ((iBusyuNo - 1) / 10), 2, &off, lpFH) != KEM_OK)
+        return KEM_ERROR;
     // Radical numbers rise through the area and every record is at least five
     // bytes long, so the walk ends; a number that is missing shows no
     // radical text.
     for (;;) {
         unsigned char head[5];
-        if (ReadAreaAt(AREA_KWBD, off, head, 1, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(AREA_KWBD, off, head, 1, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (head[0] == 0xFF)
             return 0;
-        if (ReadAreaAt(AREA_KWBD, off, head, 5, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(AREA_KWBD, off, head, 5, lpFH) != KEM_OK)
+            return KEM_ERROR;
         const LONG no = (head[0] << 8) | head[1];
         if (no > iBusyuNo)
             return 0;
@@ -123,8 +123,8 @@ LONG T524BusyuSet(LONG iBusyuNo, LPSTR lpszIBuf, LONG iRoom, LPKEMFHDL lpFH) {
             continue;
         }
         char name[256 + 16] = {};
-        if (ReadAreaAt(AREA_KWBD, off + 5, name, head[4], lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(AREA_KWBD, off + 5, name, head[4], lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (iBusyuNo == 77) {
             // The radical shares its number with the left-hand form.
             char extra[16];
@@ -156,8 +156,8 @@ LONG T525YomiSet(LONG lOffset, LONG iSize, LPSTR lpszIBuf, LONG iRoom,
                  LPKEMFHDL lpFH) {
     unsigned char text[0x8000];
     if (iSize < 0 || iSize > static_cast<LONG>(sizeof text) ||
-        ReadAreaAt(AREA_KW, lOffset, text, iSize, lpFH) != 1)
-        return -1;
+        ReadAreaAt(AREA_KW, lOffset, text, iSize, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG pos = 0;
     // A text longer than the room is cut at a character boundary.
     auto fits = [&](LONG n) { return pos + n + 1 <= iRoom; };
@@ -202,8 +202,8 @@ LONG T526ItaijiSet(LONG lOffset, LONG iCount, LPKDATA lpKD, LPKEMFHDL lpFH) {
     const WORD jis = CnvSJ2J(static_cast<WORD>((lpKD->aOyaji[0] << 8) | lpKD->aOyaji[1]));
     unsigned char v[2 * kMaxItaiji];
     if (iCount < 0 || iCount > kMaxItaiji ||
-        ReadAreaAt(AREA_KW, lOffset, v, 2 * iCount, lpFH) != 1)
-        return -1;
+        ReadAreaAt(AREA_KW, lOffset, v, 2 * iCount, lpFH) != KEM_OK)
+        return KEM_ERROR;
     std::memset(lpKD->aItaijiTbl, 0, sizeof lpKD->aItaijiTbl);
     lpKD->aItaijiTbl[0] = static_cast<BYTE>(jis >> 8);
     lpKD->aItaijiTbl[1] = static_cast<BYTE>(jis & 0xFF);
@@ -214,7 +214,7 @@ LONG T526ItaijiSet(LONG lOffset, LONG iCount, LPKDATA lpKD, LPKEMFHDL lpFH) {
     }
     lpKD->iItaijiCnt = iCount;
     lpKD->iItaijiNo = 0;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
@@ -229,8 +229,8 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
     LONG lRec = kNoOffset;
     if (nCheck == 1 &&
         ReadBE(AREA_KWJ, 3 * (((jis >> 8) - 0x30) * 94 + ((jis & 0xFF) - 0x21)), 3,
-                 &lRec, lpFH) != 1)
-        return -1;
+                 &lRec, lpFH) != KEM_OK)
+        return KEM_ERROR;
     char *buf = lpKD->szImiBuf;
     const LONG iRoom = static_cast<LONG>(sizeof lpKD->szImiBuf);
     if (lRec == kNoOffset) {
@@ -246,8 +246,8 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
         }
     } else {
         unsigned char h[5];
-        if (ReadAreaAt(AREA_KW, lRec, h, 5, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(AREA_KW, lRec, h, 5, lpFH) != KEM_OK)
+            return KEM_ERROR;
         const LONG nKind = h[0] & 0xF8, iVar = h[0] & 7;
         const LONG iBusyu = h[1] * 8 + (h[2] >> 5);
         const LONG iStrokes = (h[2] & 0x1F) * 2 + (h[3] >> 7);
@@ -255,31 +255,31 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
         LONG pos = T522JohoSet(nKind, buf);
         LONG r = T524BusyuSet(iBusyu, buf + pos, iRoom - pos - kLineTail, lpFH);
         if (r < 0)
-            return -1;
+            return KEM_ERROR;
         pos += r;
         PutSJ(buf, pos, 0x8140);
         pos += T523SokakusuSet(iStrokes, buf + pos);
         buf[pos++] = '\r';
         buf[pos++] = '\n';
         if (T525YomiSet(lRec + 5, iYomi, buf + pos, iRoom - pos, lpFH) < 0)
-            return -1;
-        if (nItaijiSw == 1 && T526ItaijiSet(lRec + 5 + iYomi, iVar, lpKD, lpFH) != 1)
-            return -1;
+            return KEM_ERROR;
+        if (nItaijiSw == 1 && T526ItaijiSet(lRec + 5 + iYomi, iVar, lpKD, lpFH) != KEM_OK)
+            return KEM_ERROR;
     }
 
     WORD w;
-    lpKD->nPageFlg = (T531PrevCheck(jis, &w) == 1 ? 2 : 0) | (T541NextCheck(jis, &w) == 1 ? 1 : 0);
+    lpKD->nPageFlg = (T531PrevCheck(jis, &w) == KEM_OK ? 2 : 0) | (T541NextCheck(jis, &w) == KEM_OK ? 1 : 0);
 
     lpKD->nKokuJukugo = lpKD->nWaeiJukugo = 0;
     // The record is packed: the flags go through locals.
     LONG nKoku = 0, nWaei = 0;
     if (lpFH->hKemdic01 != -1 && lpFH->hDozure04 != -1 &&
-        WordFlags(0, lpKD->aOyaji, &nKoku, lpFH) != 1)
-        return -1;
+        WordFlags(0, lpKD->aOyaji, &nKoku, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpKD->nKokuJukugo = nKoku;
     if (lpFH->hKemdic06 != -1 && lpFH->hDozure04 != -1 &&
-        WordFlags(1, lpKD->aOyaji, &nWaei, lpFH) != 1)
-        return -1;
+        WordFlags(1, lpKD->aOyaji, &nWaei, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpKD->nWaeiJukugo = nWaei;
 
     if (lpKD->nModeFlg != KEM_KMODE_HISTORY) {
@@ -288,5 +288,5 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
         lpKD->aHistory[2] = lpKD->aOyaji[1];
         lpKD->aHistory[3] = 0;
     }
-    return 1;
+    return KEM_OK;
 }

@@ -9,7 +9,7 @@ LONG T51Search(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
     for (LONG i = 0; i < 4; ++i)
         bAllEmpty = bAllEmpty && T5CondBuf(lpJoken, i)[0] == '\0';
     if (bAllEmpty)
-        return -6;
+        return KANWA_NO_CONDITION;
 
     // Full width, at most 24 characters; the result always fits the field
     // (a cut text ends on a character boundary).
@@ -26,12 +26,18 @@ LONG T51Search(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
     switch (lpJoken->nJoken1) {
     case 5:
         r = T511Kanji(lpKD, lpJoken);
-        return r == -1 ? -6 : r == -2 ? -5 : r;
+        if (r == KANWA_EMPTY)
+            return KANWA_NO_CONDITION;
+        return r == KANWA_NOT_A_CODE ? LONG{KEM_KANJI_NOT_JIS} : r;
     case 6:
     case 7:
     case 8:
         r = lpJoken->nJoken1 == 8 ? T512Kuten(lpKD, lpJoken) : T513Jis(lpKD, lpJoken);
-        return r == -1 ? -6 : r == -2 ? -3 : r == -3 ? -4 : r;
+        if (r == KANWA_EMPTY)
+            return KANWA_NO_CONDITION;
+        if (r == KANWA_NOT_A_CODE)
+            return KEM_KANJI_BAD_TEXT;
+        return r == KANWA_NO_SUCH_CODE ? LONG{KEM_KANJI_OUT_OF_RANGE} : r;
     default:
         break;
     }
@@ -42,9 +48,9 @@ LONG T51Search(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) {
         bRadical = bRadical || T5CondKind(lpJoken, i) == 2;
     if (bRadical && lpKD->nModeFlg == KEM_KMODE_SEARCH) {
         r = T514BusyuKouho(lpJoken, lpFH);
-        if (r == 1)
-            return 2;
-        if (r != 2 && r != -5)
+        if (r == KEM_OK)
+            return KEM_KANJI_RADICALS;
+        if (r != KANWA_RADICAL_KNOWN && r != KANWA_NO_RADICAL_TEXT)
             return r;
     }
     r = T515Kouho(lpJoken, lpFH);
@@ -69,7 +75,7 @@ extern "C" KEMAPI LONG SrchKanwa(LPKDATA lpKD, LPJOKEN lpJoken, LPKEMFHDL lpFH) 
         }
         r = T51Search(lpKD, lpJoken, lpFH);
         // The dispatch reports empty conditions as -6.
-        return r == -6 ? KEM_KANJI_NO_CONDITION : r;
+        return r == KANWA_NO_CONDITION ? LONG{KEM_KANJI_NO_CONDITION} : r;
     case KEM_KMODE_ENTRY:
         return T52DataGet(1, lpKD, lpFH);
     case KEM_KMODE_PREV:

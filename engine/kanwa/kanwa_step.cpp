@@ -23,45 +23,42 @@ WORD OyajiJis(const KDATA *lpKD) {
 
 } // namespace
 
-LONG T531PrevCheck(WORD wCode, WORD *lpPrev) {
-    if (!InTable(wCode) || wCode == 0x2121)
-        return -2;
-    if (wCode == 0x3021)
-        *lpPrev = 0x287E;
-    else if ((wCode & 0xFF) == 0x21)
-        *lpPrev = static_cast<WORD>(wCode - 0x100 + 0x5D);
+namespace {
+
+// The character before (nDir -1) or after (+1) a JIS code in the stepped
+// rows: across a row's end to the next row, and across the gap between the
+// non-kanji rows (up to 0x28) and the kanji (from 0x30).
+LONG StepCode(WORD wCode, LONG nDir, WORD *lpOut) {
+    const bool bBack = nDir < 0;
+    if (!InTable(wCode) || wCode == (bBack ? 0x2121 : 0x747E))
+        return KANWA_NO_NEIGHBOUR;
+    if (wCode == (bBack ? 0x3021 : 0x287E))
+        *lpOut = bBack ? 0x287E : 0x3021;
+    else if ((wCode & 0xFF) == (bBack ? 0x21 : 0x7E))
+        *lpOut = static_cast<WORD>(bBack ? wCode - 0x100 + 0x5D : wCode + 0x100 - 0x5D);
     else
-        *lpPrev = static_cast<WORD>(wCode - 1);
-    return 1;
+        *lpOut = static_cast<WORD>(wCode + nDir);
+    return KEM_OK;
 }
 
-LONG T541NextCheck(WORD wCode, WORD *lpNext) {
-    if (!InTable(wCode) || wCode == 0x747E)
-        return -2;
-    if (wCode == 0x287E)
-        *lpNext = 0x3021;
-    else if ((wCode & 0xFF) == 0x7E)
-        *lpNext = static_cast<WORD>(wCode + 0x100 - 0x5D);
-    else
-        *lpNext = static_cast<WORD>(wCode + 1);
-    return 1;
-}
-
-LONG T53Prev(LPKDATA lpKD, LPKEMFHDL lpFH) {
+// Shows the neighbour in direction nDir of the character shown.
+LONG StepEntry(LPKDATA lpKD, LONG nDir, LPKEMFHDL lpFH) {
     WORD w;
-    if (T531PrevCheck(OyajiJis(lpKD), &w) != 1)
-        return -2;
+    if (StepCode(OyajiJis(lpKD), nDir, &w) != KEM_OK)
+        return KANWA_NO_NEIGHBOUR;
     SetOyaji(lpKD, w);
     return T52DataGet(1, lpKD, lpFH);
 }
 
-LONG T54Next(LPKDATA lpKD, LPKEMFHDL lpFH) {
-    WORD w;
-    if (T541NextCheck(OyajiJis(lpKD), &w) != 1)
-        return -2;
-    SetOyaji(lpKD, w);
-    return T52DataGet(1, lpKD, lpFH);
-}
+} // namespace
+
+LONG T531PrevCheck(WORD wCode, WORD *lpPrev) { return StepCode(wCode, -1, lpPrev); }
+
+LONG T541NextCheck(WORD wCode, WORD *lpNext) { return StepCode(wCode, 1, lpNext); }
+
+LONG T53Prev(LPKDATA lpKD, LPKEMFHDL lpFH) { return StepEntry(lpKD, -1, lpFH); }
+
+LONG T54Next(LPKDATA lpKD, LPKEMFHDL lpFH) { return StepEntry(lpKD, 1, lpFH); }
 
 LONG T55ItaijiGet(LPKDATA lpKD, LPKEMFHDL lpFH) {
     LONG iCnt = lpKD->iItaijiCnt;

@@ -15,6 +15,26 @@ constexpr LONG kMaxItaiji = 7;        // variant count has 3 bits
 constexpr LONG kCondChars = 24;       // condition texts are cut to this
 constexpr WORD kGaijiFirst = 0xF8EB;  // codes from here are user-defined
 
+// Results of the internal steps besides KEM_OK and KEM_ERROR; the search
+// turns them into the export's own (KEM_KANJI_...).
+enum {
+    KANWA_NO_NEIGHBOUR = -2,    // no character before or after in JIS order
+    KANWA_NONE = -2,            // a condition or key that lists no kanji
+    KANWA_BAD_TEXT = -3,        // a condition text that is not usable
+    KANWA_OUT_OF_RANGE = -4,    // a stroke count outside the dictionary's
+    KANWA_NO_RADICAL_TEXT = -5, // no radical condition to choose from
+    KANWA_NO_CONDITION = -6,    // every condition text is empty
+    KANWA_RADICAL_KNOWN = 2,    // the radical condition named one radical
+    // Direct look-ups by kanji or code.
+    KANWA_EMPTY = -1,           // no text in the first condition
+    KANWA_NOT_A_CODE = -2,      // not a kanji of the table, not four digits
+    KANWA_NO_SUCH_CODE = -3,    // a code outside the character table
+    // Number and code texts.
+    KANWA_NOT_A_NUMBER = -1,    // T51411Str2Int: a character that is no digit
+    KANWA_TOO_BIG = -2,         // T51411Str2Int: more than the field holds
+    KANWA_NOT_DIGITS = -1,      // T5121Str2Hexa: a character that is no digit
+};
+
 // ---- Helpers shared by the steps ------------------------------------------------
 // Maps a Shift-JIS character typed or chosen by the user to the JIS code the
 // dictionary stores: radical and component glyphs shown as user-defined
@@ -35,6 +55,9 @@ LONG T5FindKey(LONG nFile, LONG lOffset, LONG iEntry, LPCSTR lpszCBuf,
 // The kanji condition texts and kinds as arrays.
 LPSTR T5CondBuf(LPJOKEN lpJoken, LONG i);
 LONG T5CondKind(const JOKEN *lpJoken, LONG i);
+// A stroke count typed as a condition, 1 to iMax: KEM_OK with *lpCount,
+// KANWA_BAD_TEXT or KANWA_OUT_OF_RANGE.
+LONG T5StrokeCount(LPCSTR lpszBuf, LONG iMax, LONG *lpCount);
 // Whether the component file is installed.
 bool T5HasKP(const KEMFHDL *lpFH);
 

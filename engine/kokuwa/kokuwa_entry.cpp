@@ -52,8 +52,8 @@ struct TextIn {
             if (iLeft == 0)
                 return 0;
             LONG n = iLeft < LONG{sizeof buf} ? iLeft : LONG{sizeof buf};
-            if (ReadAreaAt(nArea, lAt, buf, n, lpFH) != 1)
-                return -1;
+            if (ReadAreaAt(nArea, lAt, buf, n, lpFH) != KEM_OK)
+                return KEM_ERROR;
             lAt += n;
             iLeft -= n;
             iHave = n;
@@ -68,24 +68,24 @@ struct TextIn {
 
 LONG T1171MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH) {
     WDREC rec;
-    if (ReadWdRec(lOffset, &rec, lpFH) != 1)
-        return -1;
+    if (ReadWdRec(lOffset, &rec, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (rec.bEnd) {
         lpszBuf[0] = static_cast<char>(0xFF);
         lpszBuf[1] = '\0';
-        return 1;
+        return KEM_OK;
     }
     std::memcpy(lpszBuf, rec.szKey, static_cast<size_t>(rec.nLen) + 1);
-    return 1;
+    return KEM_OK;
 }
 
 LONG T1172HGet(LONG lOffset, WORD wEndCode, LPSTR lpszBuf, LONG iBufSize,
                LPKEMFHDL lpFH) {
     WDHREC rec;
     char text[kMaxNotationRec];
-    if (iBufSize < 1 || ReadWdhRec(lOffset, &rec, lpFH) != 1 || rec.bEnd ||
-        ReadAreaAt(AREA_WDH, lOffset + 4, text, rec.nLen - 5, lpFH) != 1)
-        return -1;
+    if (iBufSize < 1 || ReadWdhRec(lOffset, &rec, lpFH) != KEM_OK || rec.bEnd ||
+        ReadAreaAt(AREA_WDH, lOffset + 4, text, rec.nLen - 5, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG n = rec.nLen - 5;
     LONG out = 0;
     // Notations are double-byte text; an odd last byte is dropped.
@@ -100,13 +100,13 @@ LONG T1172HGet(LONG lOffset, WORD wEndCode, LPSTR lpszBuf, LONG iBufSize,
         lpszBuf[out++] = text[i + 1];
     }
     lpszBuf[out] = '\0';
-    return 1;
+    return KEM_OK;
 }
 
 LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
                LPJDATA lpJD, LPKEMFHDL lpFH) {
     if (iBufSize < 1)
-        return -1;
+        return KEM_ERROR;
     const bool bWaei = nFile == AREA_WAEI;
     TextOut out;
     out.p = lpszBuf;
@@ -115,8 +115,8 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
 
     // The length field.
     LONG n;
-    if (ReadBE(nFile, lOffset, bWaei ? 2 : 1, &n, lpFH) != 1)
-        return -1;
+    if (ReadBE(nFile, lOffset, bWaei ? 2 : 1, &n, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG lText = lOffset + (bWaei ? 2 : 1);
     TextIn in;
     in.nArea = nFile;
@@ -125,8 +125,8 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
 
     // The start glyph, unless the text opens with its own mark.
     unsigned char head[2] = {0, 0};
-    if (n > 0 && ReadAreaAt(nFile, lText, head, n >= 2 ? 2 : 1, lpFH) != 1)
-        return -1;
+    if (n > 0 && ReadAreaAt(nFile, lText, head, n >= 2 ? 2 : 1, lpFH) != KEM_OK)
+        return KEM_ERROR;
     bool bOwnMark = false;
     if (n > 0) {
         if (CheckCode(head[0], 0) == 1 && n >= 2)
@@ -144,7 +144,7 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
         unsigned char b;
         LONG r = in.Next(&b, lpFH);
         if (r < 0)
-            return -1;
+            return KEM_ERROR;
         if (r == 0)
             break;
         if (bWaei && (b == '{' || b == '[') && i > 0) {
@@ -164,11 +164,9 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
         char piece[4];
         LONG w = T11731CdChange(b, piece, lpJD->nEngSizeFlg, nFile, lpFH);
         if (w > 0) {
-            // A one-byte code without a character (code 1 among them) is
-            // a mark for the decoder only; it shows nothing.
-            if (w == 2 && static_cast<unsigned char>(piece[0]) == 0xFF &&
-                static_cast<unsigned char>(piece[1]) == 0xFF)
-                continue;
+            // A one-byte code without a character (code 1 among them, after
+            // the sentence end it marks in Kokugo) keeps its place as the
+            // pair 0xFF 0xFF; the display decides how that looks.
             out.Put(piece, w);
             continue;
         }
@@ -176,7 +174,7 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
         r = in.Next(&t, lpFH);
         ++i;
         if (r < 0)
-            return -1;
+            return KEM_ERROR;
         if (r == 0)
             break; // a lead byte with nothing after it: the text is cut
         WORD s = static_cast<WORD>((b << 8) | t);
@@ -192,7 +190,7 @@ LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
     if (!bWaei && !out.EndsWithMaru())
         out.PutWord(kMaru);
     lpszBuf[out.iLen] = '\0';
-    return 1;
+    return KEM_OK;
 }
 
 LONG T117Locate(const JDATA *lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
@@ -200,32 +198,32 @@ LONG T117Locate(const JDATA *lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
     bool bEnd = false;
     *lpbHasei = false;
     WDREC rec;
-    if (lpJD->nKindFlg == 0) {
+    if (lpJD->nKindFlg == KEM_KIND_READING) {
         LONG wd = lPosition;
-        if (lpJD->nDirectFlg != 0 &&
-            (ReadListEntry(AREA_BWDM, lPosition, &wd, &bEnd, lpFH) != 1 || bEnd))
-            return -1;
-        if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
-            return -1;
+        if (lpJD->nDirectFlg != KEM_DIR_FORWARD &&
+            (ReadListEntry(AREA_BWDM, lPosition, &wd, &bEnd, lpFH) != KEM_OK || bEnd))
+            return KEM_ERROR;
+        if (ReadWdRec(wd, &rec, lpFH) != KEM_OK || rec.bEnd)
+            return KEM_ERROR;
         *lpWd = wd;
         *lpWdh = rec.lWdh;
         if (lpRec)
             *lpRec = rec;
-        return 1;
+        return KEM_OK;
     }
     LONG wdh = lPosition;
-    if (lpJD->nDirectFlg != 0 &&
-        (ReadListEntry(AREA_BHWD, lPosition, &wdh, &bEnd, lpFH) != 1 || bEnd))
-        return -1;
+    if (lpJD->nDirectFlg != KEM_DIR_FORWARD &&
+        (ReadListEntry(AREA_BHWD, lPosition, &wdh, &bEnd, lpFH) != KEM_OK || bEnd))
+        return KEM_ERROR;
     WDHREC hrec;
-    if (ReadWdhRec(wdh, &hrec, lpFH) != 1 || hrec.bEnd)
-        return -1;
+    if (ReadWdhRec(wdh, &hrec, lpFH) != KEM_OK || hrec.bEnd)
+        return KEM_ERROR;
     *lpWd = hrec.lWd;
     *lpWdh = wdh;
     // A derived notation stands for its headword's main notation.
     if (hrec.bHasei || lpRec) {
-        if (ReadWdRec(hrec.lWd, &rec, lpFH) != 1 || rec.bEnd)
-            return -1;
+        if (ReadWdRec(hrec.lWd, &rec, lpFH) != KEM_OK || rec.bEnd)
+            return KEM_ERROR;
         if (lpRec)
             *lpRec = rec;
     }
@@ -233,21 +231,21 @@ LONG T117Locate(const JDATA *lpJD, LONG lPosition, LONG *lpWd, LONG *lpWdh,
         *lpWdh = rec.lWdh;
         *lpbHasei = true;
     }
-    return 1;
+    return KEM_OK;
 }
 
 LONG T117DGet(LPJDATA lpJD, LPKEMFHDL lpFH) {
     // Which headword and notation the position stands for.
     LONG wd, wdh;
     bool bHasei;
-    if (T117Locate(lpJD, lpJD->lPresent, &wd, &wdh, &bHasei, lpFH) != 1)
-        return -1;
+    if (T117Locate(lpJD, lpJD->lPresent, &wd, &wdh, &bHasei, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpJD->nHaseiFlg = bHasei ? 1 : 0;
 
     // The reading, full width, with ー for the long vowel.
     WDREC rec;
-    if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
-        return -1;
+    if (ReadWdRec(wd, &rec, lpFH) != KEM_OK || rec.bEnd)
+        return KEM_ERROR;
     char wide[2 * kMaxReading + 2];
     CnvStrC2SJ(wide, rec.szKey, 2);
     size_t cut = std::min(std::strlen(wide), sizeof lpJD->szMBuf - 1) & ~size_t{1};
@@ -258,15 +256,18 @@ LONG T117DGet(LPJDATA lpJD, LPKEMFHDL lpFH) {
             lpJD->szMBuf[i + 1] = '\x5B';
     }
 
-    // The notation, whole.
-    if (T1172HGet(wdh, 0, lpJD->szHBuf, sizeof lpJD->szHBuf, lpFH) != 1)
-        return -1;
+    // The notation, whole, as the dictionary writes it.
+    LONG r = lpJD->nKindFlg == KEM_KIND_NOTATION && !bHasei
+                 ? T1172Shown(wdh, lpJD->szHBuf, sizeof lpJD->szHBuf, lpFH)
+                 : T1172HGet(wdh, 0, lpJD->szHBuf, sizeof lpJD->szHBuf, lpFH);
+    if (r != KEM_OK)
+        return KEM_ERROR;
 
     // The meaning of the current dictionary.
     lpJD->nWaeiFlg = rec.lWaei != kNoOffset ? 1 : 0;
-    if (lpJD->nDicFlg == 0)
+    if (lpJD->nDicFlg == KEM_DIC_KOKUGO)
         return T1173IGet(AREA_IMI, rec.lImi, lpJD->szIBuf, sizeof lpJD->szIBuf, lpJD, lpFH);
     if (rec.lWaei == kNoOffset)
-        return -1;
+        return KEM_ERROR;
     return T1173IGet(AREA_WAEI, rec.lWaei, lpJD->szIBuf, sizeof lpJD->szIBuf, lpJD, lpFH);
 }

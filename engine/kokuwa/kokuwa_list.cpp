@@ -2,6 +2,7 @@
 // current entry, paging, kana-row jumps and selection of a line.
 #include <cstring>
 
+#include "list_pager.h"
 #include "t1kokugo.h"
 
 namespace {
@@ -11,43 +12,32 @@ constexpr WORD kSumiOpen = 0x8179, kSumiClose = 0x817A;  // 【 】
 constexpr WORD kParenOpen = 0x8169, kParenClose = 0x816A; // （ ）
 constexpr WORD kEllipsis = 0x8163;                        // …
 
-// Runs a step from another position than the current one, leaving the
-// current one as it was.
-template <typename Step>
-LONG StepFrom(LPJDATA lpJD, LONG lFrom, LONG *lpOut, LPKEMFHDL lpFH, Step step) {
-    LONG saved = lpJD->lPresent;
-    lpJD->lPresent = lFrom;
-    LONG r = step(lpJD, lpFH, lpOut);
-    lpJD->lPresent = saved;
-    return r;
-}
-
 // Whether the entry at a position carries the search word itself.
 LONG SameWord(LPJDATA lpJD, LONG lPosition, bool *lpbSame, LPKEMFHDL lpFH) {
     LONG wd, wdh;
     bool bHasei;
     JDATA probe = *lpJD;
-    if (T117Locate(&probe, lPosition, &wd, &wdh, &bHasei, lpFH) != 1)
-        return -1;
-    if (lpJD->nKindFlg == 1) {
+    if (T117Locate(&probe, lPosition, &wd, &wdh, &bHasei, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (lpJD->nKindFlg == KEM_KIND_NOTATION) {
         LONG hit = lPosition;
         bool bEnd = false;
-        if (lpJD->nDirectFlg != 0 &&
-            (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != 1 || bEnd))
-            return -1;
+        if (lpJD->nDirectFlg != KEM_DIR_FORWARD &&
+            (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != KEM_OK || bEnd))
+            return KEM_ERROR;
         char text[kMaxNotationRec + 1];
-        if (T1172HGet(hit, kNakaguro, text, sizeof text, lpFH) != 1)
-            return -1;
+        if (T1172HGet(hit, kNakaguro, text, sizeof text, lpFH) != KEM_OK)
+            return KEM_ERROR;
         *lpbSame = std::strcmp(text, lpJD->szSrchBuf) == 0;
-        return 1;
+        return KEM_OK;
     }
     WDREC rec;
-    if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
-        return -1;
+    if (ReadWdRec(wd, &rec, lpFH) != KEM_OK || rec.bEnd)
+        return KEM_ERROR;
     char code[sizeof lpJD->szSrchBuf];
     CnvStrSJ2C(code, lpJD->szSrchBuf);
     *lpbSame = CmpStrJ(code, rec.szKey) == 0;
-    return 1;
+    return KEM_OK;
 }
 
 // Main and secondary text of one line.
@@ -55,11 +45,11 @@ LONG LineTexts(LPJDATA lpJD, LPLDATA lpLIST, LONG lPosition, char *lpszMain,
                char *lpszSub, WORD *lpwLeft, WORD *lpwRight, LPKEMFHDL lpFH) {
     LONG wd, wdh;
     bool bHasei;
-    if (T117Locate(lpJD, lPosition, &wd, &wdh, &bHasei, lpFH) != 1)
-        return -1;
+    if (T117Locate(lpJD, lPosition, &wd, &wdh, &bHasei, lpFH) != KEM_OK)
+        return KEM_ERROR;
     WDREC rec;
-    if (ReadWdRec(wd, &rec, lpFH) != 1 || rec.bEnd)
-        return -1;
+    if (ReadWdRec(wd, &rec, lpFH) != KEM_OK || rec.bEnd)
+        return KEM_ERROR;
     char reading[2 * kMaxReading + 2];
     CnvStrC2SJ(reading, rec.szKey, 2);
     for (size_t i = 0; reading[i] && reading[i + 1]; i += 2) {
@@ -69,25 +59,25 @@ LONG LineTexts(LPJDATA lpJD, LPLDATA lpLIST, LONG lPosition, char *lpszMain,
     *lpwLeft = kSumiOpen;
     *lpwRight = kSumiClose;
     lpszSub[0] = '\0';
-    if (lpJD->nKindFlg == 0) {
+    if (lpJD->nKindFlg == KEM_KIND_READING) {
         std::strcpy(lpszMain, reading);
         return T1172HGet(rec.lWdh, 0, lpszSub, 2 * kMaxNotationRec, lpFH);
     }
     LONG hit = lPosition;
     bool bEnd = false;
-    if (lpJD->nDirectFlg != 0 &&
-        (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != 1 || bEnd))
-        return -1;
-    if (T1172HGet(hit, 0, lpszMain, 2 * kMaxNotationRec, lpFH) != 1)
-        return -1;
+    if (lpJD->nDirectFlg != KEM_DIR_FORWARD &&
+        (ReadListEntry(AREA_BHWD, lPosition, &hit, &bEnd, lpFH) != KEM_OK || bEnd))
+        return KEM_ERROR;
+    if (T1172Shown(hit, lpszMain, 2 * kMaxNotationRec, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (bHasei)
         return T1172HGet(rec.lWdh, 0, lpszSub, 2 * kMaxNotationRec, lpFH);
-    if (lpLIST->nDispFlg == 0) {
+    if (lpLIST->nDispFlg == KEM_LIST_SAME_WORD) {
         std::strcpy(lpszSub, reading);
         *lpwLeft = kParenOpen;
         *lpwRight = kParenClose;
     }
-    return 1;
+    return KEM_OK;
 }
 
 size_t CharLen(const char *p) {
@@ -99,6 +89,20 @@ void PutWord(char *line, size_t &at, WORD w) {
     line[at++] = static_cast<char>(w & 0xFF);
 }
 
+// Copies whole characters of a text while the line has fewer than 20;
+// *lpLast is where the last one copied starts. Returns what is left.
+const char *CopyChars(char *line, size_t &at, LONG &chars, size_t *lpLast, const char *p) {
+    while (*p && chars < kLineChars) {
+        size_t w = CharLen(p);
+        *lpLast = at;
+        std::memcpy(line + at, p, w);
+        at += w;
+        p += w;
+        ++chars;
+    }
+    return p;
+}
+
 } // namespace
 
 void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
@@ -107,16 +111,7 @@ void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
     size_t at = 0;
     LONG chars = 0;
     size_t last = 0; // where the last character written starts
-    const char *p = lpszMain;
-    while (*p && chars < kLineChars) {
-        size_t w = CharLen(p);
-        last = at;
-        std::memcpy(lpszLine + at, p, w);
-        at += w;
-        p += w;
-        ++chars;
-    }
-    if (*p) {
+    if (*CopyChars(lpszLine, at, chars, &last, lpszMain)) {
         at = last;
         PutWord(lpszLine, at, kEllipsis);
         std::memset(lpszLine + at, 0, 42 - at);
@@ -128,15 +123,7 @@ void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
         return;
     PutWord(lpszLine, at, wLeft);
     ++chars;
-    const char *q = lpszSub;
-    while (*q && chars < kLineChars) {
-        size_t w = CharLen(q);
-        last = at;
-        std::memcpy(lpszLine + at, q, w);
-        at += w;
-        q += w;
-        ++chars;
-    }
+    CopyChars(lpszLine, at, chars, &last, lpszSub);
     if (chars == kLineChars) {
         at = last;
         PutWord(lpszLine, at, kEllipsis);
@@ -152,56 +139,30 @@ namespace {
 LONG PageLine(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
     char main[2 * kMaxNotationRec + 2], sub[2 * kMaxNotationRec + 2];
     WORD left, right;
-    if (LineTexts(lpJD, lpLIST, lpLIST->alOffset[i], main, sub, &left, &right, lpFH) != 1)
-        return -1;
-    T1711Line(lpLIST->aszBuf[i], main, sub, left, right, lpJD->nKindFlg == 0);
-    return 1;
+    if (LineTexts(lpJD, lpLIST, lpLIST->alOffset[i], main, sub, &left, &right, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    T1711Line(lpLIST->aszBuf[i], main, sub, left, right, lpJD->nKindFlg == KEM_KIND_READING);
+    return KEM_OK;
 }
 
-// A page belongs to the search that built it: reading and notation
-// results, forward and reverse, count positions in different areas. A line
-// is selectable only while the current result still shows it as the page
-// does, so a stale or made-up page is refused instead of loading some
-// other entry.
-bool LineStillShown(LPJDATA lpJD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
-    LISTDATA probe = *lpLIST;
-    return PageLine(lpJD, &probe, i, lpFH) == 1 &&
-           std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
+// The Japanese side of the shared list pager.
+LISTPAGER<JDATA> Pager(LPJDATA lpJD) {
+    // Kana rows are the order of forward readings only.
+    return {.lpRec = lpJD,
+            .bNoSame = lpJD->nDirectFlg == KEM_DIR_REVERSE,
+            .bJumps = lpJD->nKindFlg == KEM_KIND_READING && lpJD->nDirectFlg == KEM_DIR_FORWARD,
+            .bNextEndsPage = false,
+            .Line = PageLine,
+            .Next = T131NextCheck,
+            .Prev = T121PrevCheck,
+            .Same = SameWord,
+            .Skip = T172Skip,
+            .PageSet = T1PageSet,
+            .DGet = T117DGet,
+            .HsSet = T16HsSet};
 }
 
 } // namespace
-
-LONG T171Page(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
-    const LONG lines = lpLIST->iMaxLine;
-    LONG i = 0;
-    for (;; ++i) {
-        if (PageLine(lpJD, lpLIST, i, lpFH) != 1)
-            return -1;
-        LONG next;
-        LONG r = StepFrom(lpJD, lpLIST->alOffset[i], &next, lpFH, T131NextCheck);
-        if (r == -1)
-            return -1;
-        if (r != 1)
-            break;
-        if (lpLIST->nDispFlg == 0) {
-            bool bSame = false;
-            if (SameWord(lpJD, next, &bSame, lpFH) != 1)
-                return -1;
-            if (!bSame)
-                break;
-        }
-        lpLIST->alOffset[i + 1] = next;
-        if (i + 1 == lines)
-            return 1;
-    }
-    if (nMode == -1 && lpLIST->nDispFlg == 0 && i == 0)
-        return -2;
-    for (LONG k = i + 1; k <= lines; ++k)
-        lpLIST->alOffset[k] = -1;
-    for (LONG k = i + 1; k < lines; ++k)
-        std::memset(lpLIST->aszBuf[k], 0, sizeof lpLIST->aszBuf[k]);
-    return 1;
-}
 
 LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
     // The row to start from.
@@ -213,11 +174,11 @@ LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpF
     } else {
         LONG prev;
         LONG r = StepFrom(lpJD, lpLIST->alOffset[0], &prev, lpFH, T121PrevCheck);
-        if (r != 1)
-            return r == -1 ? -1 : -2;
+        if (r != KEM_OK)
+            return r == KEM_ERROR ? -1 : -2;
         WDREC rec;
-        if (ReadWdRec(prev, &rec, lpFH) != 1 || rec.bEnd)
-            return -1;
+        if (ReadWdRec(prev, &rec, lpFH) != KEM_OK || rec.bEnd)
+            return KEM_ERROR;
         row = (GetSortKey(static_cast<unsigned char>(rec.szKey[0])) >> 8) + 1;
     }
     const LONG step = nMode == -5 ? 1 : -1;
@@ -229,130 +190,40 @@ LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpF
             return missing;
         // The block the first level names for the row, if it holds it.
         LONG lList, lBlock, len, first;
-        if (ReadBE(AREA_WD1, 2 * row, 2, &lList, lpFH) != 1 ||
-            ReadBE(AREA_WD2, lList, 1, &len, lpFH) != 1)
-            return -1;
+        if (ReadBE(AREA_WD1, 2 * row, 2, &lList, lpFH) != KEM_OK ||
+            ReadBE(AREA_WD2, lList, 1, &len, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (len == 0xFF)
             continue;
-        if (len < 6 || ReadBE(AREA_WD2, lList + 1, 3, &lBlock, lpFH) != 1 ||
-            ReadBE(AREA_WD2, lList + 4, 1, &first, lpFH) != 1)
-            return -1;
+        if (len < 6 || ReadBE(AREA_WD2, lList + 1, 3, &lBlock, lpFH) != KEM_OK ||
+            ReadBE(AREA_WD2, lList + 4, 1, &first, lpFH) != KEM_OK)
+            return KEM_ERROR;
         LONG primary = GetSortKey(static_cast<WORD>(first)) >> 8;
         if (primary == row || (step > 0 ? primary > row : primary < row)) {
             // Waei lists start at a Waei headword.
             WDREC rec;
-            if (ReadWdRec(lBlock, &rec, lpFH) != 1 || rec.bEnd)
-                return -1;
-            if (lpJD->nDicFlg == 1 && rec.lWaei == kNoOffset) {
+            if (ReadWdRec(lBlock, &rec, lpFH) != KEM_OK || rec.bEnd)
+                return KEM_ERROR;
+            if (lpJD->nDicFlg == KEM_DIC_WAEI && rec.lWaei == kNoOffset) {
                 LONG next;
                 LONG r = StepFrom(lpJD, lBlock, &next, lpFH, T131NextCheck);
-                if (r != 1)
-                    return r == -1 ? -1 : -3;
+                if (r != KEM_OK)
+                    return r == KEM_ERROR ? -1 : -3;
                 lBlock = next;
             }
             // Only a real jump moves the page.
             if (nSet == 1)
                 lpLIST->alOffset[0] = lBlock;
-            return 1;
+            return KEM_OK;
         }
     }
 }
 
 extern "C" KEMAPI LONG ListKokuWa(LPJDATA lpJD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     if (!lpJD || !lpLIST || !lpFH || lpLIST->iMaxLine < 1 || lpLIST->iMaxLine > 10 ||
-        (lpJD->nDicFlg != 0 && lpJD->nDicFlg != 1))
-        return -1;
+        (lpJD->nDicFlg != KEM_DIC_KOKUGO && lpJD->nDicFlg != KEM_DIC_WAEI))
+        return KEM_ERROR;
     lpJD->szSrchBuf[sizeof lpJD->szSrchBuf - 1] = '\0';
-    const LONG lines = lpLIST->iMaxLine;
-    const LONG mode = lpLIST->nModeFlg;
-    LONG r;
-    switch (mode) {
-    case -1:
-        if (lpLIST->nDispFlg == 0 && lpJD->nDirectFlg == 1)
-            return -7;
-        lpLIST->alOffset[0] = lpJD->lPresent;
-        r = T171Page(lpJD, lpLIST, mode, lpFH);
-        if (r == -2)
-            return -7;
-        break;
-    case -3:
-        if (!(lpLIST->nPageFlg & 1))
-            return -3;
-        lpLIST->alOffset[0] = lpLIST->alOffset[lines];
-        r = T171Page(lpJD, lpLIST, mode, lpFH);
-        break;
-    case -2: {
-        if (!(lpLIST->nPageFlg & 2))
-            return -2;
-        LONG at = lpLIST->alOffset[0];
-        LONG steps = 0;
-        for (; steps < lines; ++steps) {
-            LONG prev;
-            LONG s = StepFrom(lpJD, at, &prev, lpFH, T121PrevCheck);
-            if (s == -1)
-                return -1;
-            if (s != 1)
-                break;
-            at = prev;
-        }
-        if (steps == 0)
-            return -2;
-        lpLIST->alOffset[0] = at;
-        r = T171Page(lpJD, lpLIST, mode, lpFH);
-        break;
-    }
-    case -5:
-    case -4: {
-        if (!(lpLIST->nMojiFlg & (mode == -5 ? 1 : 2)))
-            return mode;
-        r = T172Skip(lpJD, lpLIST, mode, 1, lpFH);
-        if (r == -3 || r == -2)
-            return mode;
-        if (r == 1)
-            r = T171Page(lpJD, lpLIST, mode, lpFH);
-        break;
-    }
-    default:
-        if (mode < 0 || mode >= lines)
-            return -1;
-        if (lpLIST->alOffset[mode] == -1)
-            return -6;
-        if (!LineStillShown(lpJD, lpLIST, mode, lpFH))
-            return -1;
-        lpJD->lPresent = lpLIST->alOffset[mode];
-        if (T1PageSet(lpJD, lpFH) != 1 || T117DGet(lpJD, lpFH) != 1 ||
-            T16HsSet(lpJD, lpFH) != 1)
-            return -1;
-        return 1;
-    }
-    if (r != 1)
-        return r;
-
-    // Page and row flags of the page just built.
-    LONG flags = 0, prev;
-    LONG s = StepFrom(lpJD, lpLIST->alOffset[0], &prev, lpFH, T121PrevCheck);
-    if (s == -1)
-        return -1;
-    if (s == 1) {
-        bool bSame = true;
-        if (lpLIST->nDispFlg == 0 && SameWord(lpJD, prev, &bSame, lpFH) != 1)
-            return -1;
-        if (bSame)
-            flags += 2;
-    }
-    if (lpLIST->alOffset[lines] != -1)
-        flags += 1;
-    lpLIST->nPageFlg = flags;
-    lpLIST->nMojiFlg = 0;
-    if (lpLIST->nDispFlg == 1 && lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0) {
-        LONG up = T172Skip(lpJD, lpLIST, -4, 0, lpFH);
-        LONG down = T172Skip(lpJD, lpLIST, -5, 0, lpFH);
-        if (up == -1 || down == -1)
-            return -1;
-        if (up == 1)
-            lpLIST->nMojiFlg += 2;
-        if (down == 1)
-            lpLIST->nMojiFlg += 1;
-    }
-    return 1;
+    const LISTPAGER<JDATA> pg = Pager(lpJD);
+    return ListCommand(&pg, lpLIST, lpFH);
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr WORD kNoma = 0x8158; // 々, the repetition mark
 constexpr LONG kReverseStride = 40;
 
 // 人々 is stored as 人人: every repetition mark after the first character
@@ -32,7 +31,7 @@ void PresetPositions(const JDATA *lpJD, LONG *lpKoku, LONG *lpWaei) {
     *lpWaei = -1;
     // An existence check looks for the current dictionary only.
     if (lpJD->nModeFlg == KEM_JMODE_CHECK)
-        *(lpJD->nDicFlg == 0 ? lpWaei : lpKoku) = 0;
+        *(lpJD->nDicFlg == KEM_DIC_KOKUGO ? lpWaei : lpKoku) = 0;
 }
 
 LONG TakePositions(LPJDATA lpJD, LONG r, LONG lKoku, LONG lWaei) {
@@ -40,47 +39,28 @@ LONG TakePositions(LPJDATA lpJD, LONG r, LONG lKoku, LONG lWaei) {
         return r;
     lpJD->lTopKoku = lKoku;
     lpJD->lTopWaei = lWaei;
-    lpJD->lPresent = lpJD->nDicFlg == 0 ? lKoku : lWaei;
-    return 1;
+    lpJD->lPresent = lpJD->nDicFlg == KEM_DIC_KOKUGO ? lKoku : lWaei;
+    return KEM_OK;
 }
 
 } // namespace
 
-LONG T1141HIdx(LONG nFile, WORD wChar, LONG *lpOffset, LPKEMFHDL lpFH) {
-    WORD jis = CnvSJ2J(wChar);
-    LONG row = jis >> 8, col = jis & 0xFF;
-    if (col < 0x21 || col > 0x7E)
-        return -3;
-    LONG cell;
-    if (row >= 0x21 && row <= 0x25)
-        cell = (row - 0x21) * 94 + (col - 0x21);
-    else if (row >= 0x30 && row <= 0x74)
-        cell = (row - 0x2B) * 94 + (col - 0x21);
-    else
-        return -3;
-    LONG v;
-    if (ReadBE(nFile, cell * 3, 3, &v, lpFH) != 1)
-        return -1;
-    if (v == kNoOffset)
-        return -2;
-    *lpOffset = v;
-    return 1;
+LONG T1141HIdx(LONG nFile, LPCSTR lpszChar, LONG *lpOffset, LPKEMFHDL lpFH) {
+    return ReadCharIndex(nFile, lpszChar, kLastSymbolRow, lpOffset, lpFH);
 }
 
 LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
     char *word = lpJD->szSrchBuf;
     if (word[0] == '\0' || word[1] == '\0')
-        return -3;
+        return T1_NOT_INDEXED;
     ExpandRepeat(word);
     LONG lStart = 0;
-    WORD first = static_cast<WORD>((static_cast<unsigned char>(word[0]) << 8) |
-                                   static_cast<unsigned char>(word[1]));
-    LONG r = T1141HIdx(AREA_HWDI, first, &lStart, lpFH);
-    if (r != 1)
+    LONG r = T1141HIdx(AREA_HWDI, word, &lStart, lpFH);
+    if (r != KEM_OK)
         return r;
     // A long first-character run is crossed by bisection where possible.
     if (T11Bisect(SCAN_WDH, word, lStart, &lStart, lpFH) < 0)
-        return -1;
+        return KEM_ERROR;
     LONG lKoku, lWaei;
     PresetPositions(lpJD, &lKoku, &lWaei);
     r = T1142Data(lpJD, word, lStart, &lKoku, &lWaei, lpFH);
@@ -90,24 +70,22 @@ LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
 LONG T115GyHyouki(LPJDATA lpJD, LPKEMFHDL lpFH) {
     char *word = lpJD->szSrchBuf;
     if (word[0] == '\0' || word[1] == '\0')
-        return -3;
+        return T1_NOT_INDEXED;
     ExpandRepeat(word);
     char rev[sizeof lpJD->szSrchBuf + 2];
     MoveRev(rev, word, 2);
     if (rev[0] == '\0')
-        return -3;
+        return T1_NOT_INDEXED;
     LONG lStart = 0;
-    WORD last = static_cast<WORD>((static_cast<unsigned char>(rev[0]) << 8) |
-                                  static_cast<unsigned char>(rev[1]));
-    LONG r = T1141HIdx(AREA_BHWDI, last, &lStart, lpFH);
-    if (r != 1)
+    LONG r = T1141HIdx(AREA_BHWDI, rev, &lStart, lpFH);
+    if (r != KEM_OK)
         return r;
     // Cross a long run of the same last character: by bisection where
     // possible, else in strides.
     LONG lFrom = lStart, unused = 0;
     r = T11Bisect(SCAN_BHWD, rev, lStart, &lFrom, lpFH);
     if (r < 0)
-        return -1;
+        return KEM_ERROR;
     if (r == 0)
         T1151Table(lpJD, rev, lStart, kReverseStride, &lFrom, &unused, lpFH);
     LONG lKoku, lWaei;

@@ -9,7 +9,7 @@
 namespace {
 
 LONG CurrentTop(const JDATA *lpJD) {
-    return lpJD->nDicFlg == 0 ? lpJD->lTopKoku : lpJD->lTopWaei;
+    return lpJD->nDicFlg == KEM_DIC_KOKUGO ? lpJD->lTopKoku : lpJD->lTopWaei;
 }
 
 } // namespace
@@ -20,13 +20,13 @@ LONG T1122TopSet(LPJDATA lpJD, LPKEMFHDL lpFH) {
     lpJD->lTopWaei = -1;
     WDREC rec;
     for (LONG at = 0;; at += rec.nLen + 11) {
-        if (ReadWdRec(at, &rec, lpFH) != 1)
-            return -1;
+        if (ReadWdRec(at, &rec, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (rec.bEnd)
-            return 1;
+            return KEM_OK;
         if (rec.lWaei != kNoOffset) {
             lpJD->lTopWaei = at;
-            return 1;
+            return KEM_OK;
         }
     }
 }
@@ -34,82 +34,82 @@ LONG T1122TopSet(LPJDATA lpJD, LPKEMFHDL lpFH) {
 LONG T1121Dic(LPJDATA lpJD, LPCSTR lpszCBuf, LONG lOffset, LPKEMFHDL lpFH) {
     WDREC rec;
     for (LONG at = lOffset;; at += rec.nLen + 11) {
-        if (ReadWdRec(at, &rec, lpFH) != 1)
-            return -1;
+        if (ReadWdRec(at, &rec, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (rec.bEnd) {
             lpJD->lPresent = CurrentTop(lpJD);
-            return -3;
+            return KEM_AFTER_LAST;
         }
         LONG cmp = CmpStrJ(lpszCBuf, rec.szKey);
         if (cmp == -1)
             continue;
         lpJD->lPresent = at;
-        if (lpJD->nDicFlg == 0 || rec.lWaei != kNoOffset)
+        if (lpJD->nDicFlg == KEM_DIC_KOKUGO || rec.lWaei != kNoOffset)
             return cmp == 0 ? 1 : -2;
     }
 }
 
 LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
-    if (T1122TopSet(lpJD, lpFH) != 1)
-        return -1;
+    if (T1122TopSet(lpJD, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (lpJD->szSrchBuf[0] == '\0') {
         lpJD->lPresent = CurrentTop(lpJD);
-        return -4;
+        return KEM_NO_WORD;
     }
     char szCBuf[sizeof lpJD->szSrchBuf];
     CnvStrSJ2C(szCBuf, lpJD->szSrchBuf);
     LONG lFirst = 0, lBlock = 0;
     LONG r = SrchIdx1(lpJD->nDicFlg, AREA_WD1, szCBuf, &lFirst, lpFH);
-    if (r == -2)
-        return -1;
-    if (r == -1) {
+    if (r == IDX_READ_ERROR)
+        return KEM_ERROR;
+    if (r == IDX_NO_INITIAL) {
         lpJD->lPresent = CurrentTop(lpJD);
-        return -4;
+        return KEM_NO_WORD;
     }
     // With the record offsets at hand the scan can start right at the
     // first headword that does not sort before the word.
     if (const std::vector<LONG> *recs = AreaRecords(AREA_WD, T1RecordLen, lpFH)) {
         LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
             WDREC rec;
-            if (ReadWdRec((*recs)[k], &rec, lpFH) != 1)
-                return -1;
+            if (ReadWdRec((*recs)[k], &rec, lpFH) != KEM_OK)
+                return KEM_ERROR;
             return CmpStrJ(szCBuf, rec.szKey) == -1 ? 1 : 0;
         });
         if (i < 0)
-            return -1;
+            return KEM_ERROR;
         return T1121Dic(lpJD, szCBuf, (*recs)[i], lpFH);
     }
-    if (SrchIdx2(lpJD->nDicFlg, 0, AREA_WD2, lFirst, szCBuf, &lBlock, lpFH) != 1)
-        return -1;
+    if (SrchIdx2(lpJD->nDicFlg, 0, AREA_WD2, lFirst, szCBuf, &lBlock, lpFH) != KEM_OK)
+        return KEM_ERROR;
     // An empty list means an empty dictionary: scan from its start.
     return T1121Dic(lpJD, szCBuf, lBlock < 0 ? 0 : lBlock, lpFH);
 }
 
 LONG T113GyMidashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
     if (lpJD->szSrchBuf[0] == '\0')
-        return -3;
+        return T1_NOT_INDEXED;
     char szCBuf[sizeof lpJD->szSrchBuf];
     char szRev[sizeof lpJD->szSrchBuf + 1];
     CnvStrSJ2C(szCBuf, lpJD->szSrchBuf);
     MoveRev(szRev, szCBuf, 1);
     LONG lFirst = 0, lStart = 0;
     LONG r = SrchIdx1(lpJD->nDicFlg, AREA_BWD1, szRev, &lFirst, lpFH);
-    if (r == -2)
-        return -1;
-    if (r == -1)
-        return -3;
+    if (r == IDX_READ_ERROR)
+        return KEM_ERROR;
+    if (r == IDX_NO_INITIAL)
+        return T1_NOT_INDEXED;
     r = T11Bisect(SCAN_BWDM, szRev, 0, &lStart, lpFH);
     if (r < 0)
-        return -1;
+        return KEM_ERROR;
     if (r == 0) {
-        if (SrchIdx2(lpJD->nDicFlg, 1, AREA_BWD2, lFirst, szRev, &lStart, lpFH) != 1)
-            return -1;
+        if (SrchIdx2(lpJD->nDicFlg, 1, AREA_BWD2, lFirst, szRev, &lStart, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (lStart < 0)
             lStart = 0;
     }
     LONG lKoku = -1, lWaei = -1;
     r = T1131Table(lpJD, szRev, lStart, &lKoku, &lWaei, lpFH);
-    if (r == 1) {
+    if (r == KEM_OK) {
         lpJD->lTopKoku = lKoku;
         lpJD->lTopWaei = lWaei;
         lpJD->lPresent = CurrentTop(lpJD);

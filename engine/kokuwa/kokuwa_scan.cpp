@@ -26,34 +26,34 @@ LONG ReadCandidate(SCANKIND kind, LONG lAt, CANDIDATE *c, LPKEMFHDL lpFH) {
     c->nStep = 3;
     LONG wdh = lAt;
     if (kind == SCAN_BWDM) {
-        if (ReadListEntry(AREA_BWDM, lAt, &c->lWd, &c->bEnd, lpFH) != 1)
-            return -1;
+        if (ReadListEntry(AREA_BWDM, lAt, &c->lWd, &c->bEnd, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (c->bEnd)
-            return 1;
+            return KEM_OK;
         WDREC rec;
-        if (ReadWdRec(c->lWd, &rec, lpFH) != 1 || rec.bEnd)
-            return -1;
+        if (ReadWdRec(c->lWd, &rec, lpFH) != KEM_OK || rec.bEnd)
+            return KEM_ERROR;
         MoveRev(c->szKey, rec.szKey, 1);
-        return 1;
+        return KEM_OK;
     }
     if (kind == SCAN_BHWD) {
-        if (ReadListEntry(AREA_BHWD, lAt, &wdh, &c->bEnd, lpFH) != 1)
-            return -1;
+        if (ReadListEntry(AREA_BHWD, lAt, &wdh, &c->bEnd, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (c->bEnd)
-            return 1;
+            return KEM_OK;
     }
     WDHREC hrec;
-    if (ReadWdhRec(wdh, &hrec, lpFH) != 1)
-        return -1;
+    if (ReadWdhRec(wdh, &hrec, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (hrec.bEnd) {
         if (kind == SCAN_BHWD)
-            return -1; // a list entry must point at a record
+            return KEM_ERROR; // a list entry must point at a record
         c->bEnd = true;
-        return 1;
+        return KEM_OK;
     }
     char text[kMaxNotationRec + 2];
-    if (T1172HGet(wdh, kNakaguro, text, sizeof text, lpFH) != 1)
-        return -1;
+    if (T1172HGet(wdh, kNakaguro, text, sizeof text, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (kind == SCAN_BHWD)
         MoveRev(c->szKey, text, 2);
     else
@@ -63,7 +63,7 @@ LONG ReadCandidate(SCANKIND kind, LONG lAt, CANDIDATE *c, LPKEMFHDL lpFH) {
     c->lWdh = wdh;
     c->lWd = hrec.lWd;
     c->bHasei = hrec.bHasei;
-    return 1;
+    return KEM_OK;
 }
 
 // Whom a candidate serves: derived notations are Waei forms only; every
@@ -74,14 +74,14 @@ LONG Serving(SCANKIND kind, const CANDIDATE &c, bool *lpbKoku, bool *lpbWaei,
     if (kind != SCAN_BWDM && c.bHasei) {
         *lpbKoku = false;
         *lpbWaei = true;
-        return 1;
+        return KEM_OK;
     }
     WDREC rec;
-    if (ReadWdRec(c.lWd, &rec, lpFH) != 1 || rec.bEnd)
-        return -1;
+    if (ReadWdRec(c.lWd, &rec, lpFH) != KEM_OK || rec.bEnd)
+        return KEM_ERROR;
     *lpbKoku = true;
     *lpbWaei = rec.lWaei != kNoOffset;
-    return 1;
+    return KEM_OK;
 }
 
 LONG Compare(SCANKIND kind, LPCSTR lpszWord, LPCSTR lpszKey) {
@@ -96,16 +96,16 @@ LONG DualScan(SCANKIND kind, LPJDATA lpJD, LPCSTR lpszWord, LONG lStart,
     LONG lAt = lStart;
     CANDIDATE c;
     while (bOpenKoku || bOpenWaei) {
-        if (ReadCandidate(kind, lAt, &c, lpFH) != 1)
-            return -1;
+        if (ReadCandidate(kind, lAt, &c, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (c.bEnd)
             break;
         LONG cmp = Compare(kind, lpszWord, c.szKey);
         if (cmp != -1) {
             bool bMatch = cmp == 0;
             bool bKoku = false, bWaei = false;
-            if (Serving(kind, c, &bKoku, &bWaei, lpFH) != 1)
-                return -1;
+            if (Serving(kind, c, &bKoku, &bWaei, lpFH) != KEM_OK)
+                return KEM_ERROR;
             if (bOpenKoku && bKoku) {
                 bOpenKoku = false;
                 if (bMatch) {
@@ -125,7 +125,7 @@ LONG DualScan(SCANKIND kind, LPJDATA lpJD, LPCSTR lpszWord, LONG lStart,
         }
         lAt += c.nStep;
     }
-    bool bFound = lpJD->nDicFlg == 0 ? bFoundKoku : bFoundWaei;
+    bool bFound = lpJD->nDicFlg == KEM_DIC_KOKUGO ? bFoundKoku : bFoundWaei;
     return bFound ? 1 : -2;
 }
 
@@ -133,12 +133,12 @@ LONG DualScan(SCANKIND kind, LPJDATA lpJD, LPCSTR lpszWord, LONG lStart,
 
 LONG T11ScanKey(SCANKIND kind, LONG lAt, LPSTR lpszKey, bool *lpbEnd, LPKEMFHDL lpFH) {
     CANDIDATE c;
-    if (ReadCandidate(kind, lAt, &c, lpFH) != 1)
-        return -1;
+    if (ReadCandidate(kind, lAt, &c, lpFH) != KEM_OK)
+        return KEM_ERROR;
     *lpbEnd = c.bEnd;
     if (!c.bEnd)
         std::memcpy(lpszKey, c.szKey, std::strlen(c.szKey) + 1);
-    return 1;
+    return KEM_OK;
 }
 
 LONG T1131Table(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG *lpKoku,
@@ -163,7 +163,7 @@ LONG T1151Table(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG nSkip,
     bool bMoved = false;
     for (;;) {
         CANDIDATE c;
-        if (ReadCandidate(SCAN_BHWD, lAt, &c, lpFH) != 1 || c.bEnd)
+        if (ReadCandidate(SCAN_BHWD, lAt, &c, lpFH) != KEM_OK || c.bEnd)
             break;
         if (CmpStrBin(lpszWord, c.szKey) != -1)
             break;
@@ -175,7 +175,7 @@ LONG T1151Table(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG nSkip,
     if (bMoved)
         lAt -= 3 * nSkip;
     *lpKoku = lAt;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH) {
@@ -185,8 +185,8 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
     auto before = [&](LONG lAt) -> LONG {
         char key[2 * kMaxNotationRec + 2];
         bool bEnd = false;
-        if (T11ScanKey(kind, lAt, key, &bEnd, lpFH) != 1)
-            return -1;
+        if (T11ScanKey(kind, lAt, key, &bEnd, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (bEnd)
             return 0;
         LONG cmp = kind == SCAN_BWDM ? CmpStrK(lpszWord, key) : CmpStrBin(lpszWord, key);
@@ -203,9 +203,9 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
         LONG hi = static_cast<LONG>(recs->size()) - 1;
         LONG i = FirstNotBefore(lo, hi, [&](LONG k) { return before((*recs)[k]); });
         if (i < 0)
-            return -1;
+            return KEM_ERROR;
         *lpOut = (*recs)[i];
-        return 1;
+        return KEM_OK;
     }
     // Bwdm and Bhwd are arrays of 3-byte entries, closed by an entry (or a
     // lone byte) that starts with 0xFF.
@@ -216,7 +216,7 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
         return 0;
     LONG i = FirstNotBefore(lStart / 3, count, [&](LONG k) { return before(3 * k); });
     if (i < 0)
-        return -1;
+        return KEM_ERROR;
     *lpOut = 3 * i;
-    return 1;
+    return KEM_OK;
 }

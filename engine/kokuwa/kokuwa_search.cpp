@@ -25,9 +25,7 @@ void T116KanaCut(LPSTR lpszWord) {
 LONG T11Search(LPJDATA lpJD, LPKEMFHDL lpFH) {
     // The word and the kind of search.
     if (lpJD->nModeFlg == KEM_MODE_SEARCH) {
-        char wide[2 * 50 + 2];
-        CnvStrHan2Zen(wide, lpJD->szSrchBuf, 50);
-        std::memcpy(lpJD->szSrchBuf, wide, sizeof wide);
+        WidenSrchBuf(lpJD->szSrchBuf, sizeof lpJD->szSrchBuf, kMaxWidenChars);
         lpJD->nKindFlg = T111MjCheck(lpJD->szSrchBuf);
     } else {
         lpJD->nKindFlg = lpJD->nModeFlg == KEM_JMODE_HISTORY ? 0 : 1;
@@ -35,17 +33,17 @@ LONG T11Search(LPJDATA lpJD, LPKEMFHDL lpFH) {
 
     // Notation or reading, forward or reverse; a notation that misses is
     // tried again without the kana after its kanji.
-    const bool bForwardReading = lpJD->nKindFlg == 0 && lpJD->nDirectFlg == 0;
+    const bool bForwardReading = lpJD->nKindFlg == KEM_KIND_READING && lpJD->nDirectFlg == KEM_DIR_FORWARD;
     LONG r;
-    if (lpJD->nKindFlg == 1 && lpJD->nDirectFlg == 0) {
+    if (lpJD->nKindFlg == KEM_KIND_NOTATION && lpJD->nDirectFlg == KEM_DIR_FORWARD) {
         r = T114Hyouki(lpJD, lpFH);
         if (r == KEM_NOT_FOUND && lpJD->nModeFlg == KEM_MODE_SEARCH) {
             T116KanaCut(lpJD->szSrchBuf);
             r = T114Hyouki(lpJD, lpFH);
         }
-    } else if (lpJD->nKindFlg == 1) {
+    } else if (lpJD->nKindFlg == KEM_KIND_NOTATION) {
         r = T115GyHyouki(lpJD, lpFH);
-    } else if (lpJD->nDirectFlg == 0) {
+    } else if (lpJD->nDirectFlg == KEM_DIR_FORWARD) {
         r = T112Midashi(lpJD, lpFH);
     } else {
         r = T113GyMidashi(lpJD, lpFH);
@@ -64,8 +62,8 @@ LONG T11Search(LPJDATA lpJD, LPKEMFHDL lpFH) {
 }
 
 extern "C" KEMAPI LONG SrchKokuWa(LPJDATA lpJD, LPKEMFHDL lpFH) {
-    if (!lpJD || !lpFH || (lpJD->nDicFlg != 0 && lpJD->nDicFlg != 1) ||
-        (lpJD->nDirectFlg != 0 && lpJD->nDirectFlg != 1))
+    if (!lpJD || !lpFH || (lpJD->nDicFlg != KEM_DIC_KOKUGO && lpJD->nDicFlg != KEM_DIC_WAEI) ||
+        (lpJD->nDirectFlg != KEM_DIR_FORWARD && lpJD->nDirectFlg != KEM_DIR_REVERSE))
         return KEM_ERROR;
     // The caller's buffer may arrive without a terminator.
     lpJD->szSrchBuf[sizeof lpJD->szSrchBuf - 1] = '\0';
@@ -108,7 +106,7 @@ extern "C" KEMAPI LONG SrchKokuWa(LPJDATA lpJD, LPKEMFHDL lpFH) {
             lpJD->aHistory[0] = static_cast<BYTE>(lpJD->nDicFlg);
         return r;
     }
-    bool bFailedNoLoad = r != KEM_OK && (lpJD->nKindFlg != 0 || lpJD->nDirectFlg != 0);
+    bool bFailedNoLoad = r != KEM_OK && (lpJD->nKindFlg != KEM_KIND_READING || lpJD->nDirectFlg != KEM_DIR_FORWARD);
     if (lpJD->nModeFlg != KEM_JMODE_CHECK && lpJD->nModeFlg != KEM_JMODE_HISTORY &&
         !bFailedNoLoad && T16HsSet(lpJD, lpFH) != KEM_OK)
         r = KEM_ERROR;

@@ -11,6 +11,13 @@
 constexpr LONG kMaxReading = 16;       // reading key codes in a Wd record
 constexpr LONG kMaxNotationRec = 127;  // Wdh record length (7 bits)
 constexpr WORD kNakaguro = 0x8145;     // ・ ends the compared part of a notation
+constexpr WORD kNoma = 0x8158;         // 々, the repetition mark
+constexpr LONG kLastSymbolRow = 0x25;  // Hwdi, Bhwdi: JIS rows 0x21-0x25, 0x30-0x74
+
+// Results of the internal steps besides those of SrchKokuWa (kemdll.h).
+enum {
+    T1_NOT_INDEXED = -3,  // empty word, or a character no index covers
+};
 
 // ---- Records of dozure04 ---------------------------------------------------
 struct WDREC {
@@ -49,7 +56,8 @@ LONG T1121Dic(LPJDATA lpJD, LPCSTR lpszCBuf, LONG lOffset, LPKEMFHDL lpFH);
 LONG T1122TopSet(LPJDATA lpJD, LPKEMFHDL lpFH);
 LONG T113GyMidashi(LPJDATA lpJD, LPKEMFHDL lpFH);
 LONG T114Hyouki(LPJDATA lpJD, LPKEMFHDL lpFH);
-LONG T1141HIdx(LONG nFile, WORD wChar, LONG *lpOffset, LPKEMFHDL lpFH);
+// The index entry of the character at lpszChar (Hwdi or Bhwdi).
+LONG T1141HIdx(LONG nFile, LPCSTR lpszChar, LONG *lpOffset, LPKEMFHDL lpFH);
 LONG T115GyHyouki(LPJDATA lpJD, LPKEMFHDL lpFH);
 void T116KanaCut(LPSTR lpszWord);
 
@@ -80,6 +88,10 @@ LONG T1171MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH);
 // iBufSize bytes; a longer notation is cut at a character boundary.
 LONG T1172HGet(LONG lOffset, WORD wEndCode, LPSTR lpszBuf, LONG iBufSize,
                LPKEMFHDL lpFH);
+// The notation of the Wdh record at lOffset as a user sees it: a record
+// with 々 written out (偶偶) gives the form with 々 (偶々) that the same
+// headword holds; otherwise as T1172HGet with wEndCode 0.
+LONG T1172Shown(LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHDL lpFH);
 // Decodes one meaning record into a buffer of iBufSize bytes (szIBuf).
 LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
                LPJDATA lpJD, LPKEMFHDL lpFH);
@@ -102,7 +114,6 @@ LONG T131NextCheck(LPJDATA lpJD, LPKEMFHDL lpFH, LONG *lpOutOffset);
 LONG T1PageSet(LPJDATA lpJD, LPKEMFHDL lpFH);
 
 // ---- Lists ---------------------------------------------------------------------
-LONG T171Page(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH);
 void T1711Line(LPSTR lpszLine, LPCSTR lpszMain, LPCSTR lpszSub, WORD wLeft,
                WORD wRight, bool bCompare);
 LONG T172Skip(LPJDATA lpJD, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH);

@@ -55,36 +55,36 @@ LONG OptGaiji(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpnDic, WORD *lpwTop) {
     if (!OptPacked(lpOD, lpFH)) {
         *lpnDic = 6;
         *lpwTop = 0;
-        return 1;
+        return KEM_OK;
     }
     // The top code lies in the plain header block.
     unsigned char b[2];
     HFILE hFile = lpFH->hKemOption[lpOD->nOptionNo - 1];
-    if (KemFileSeek(hFile, kTopCodeOffset, 0) != 1 || KemFileRead(hFile, b, 2) != 2)
-        return -1;
+    if (KemFileSeek(hFile, kTopCodeOffset, 0) != KEM_OK || KemFileRead(hFile, b, 2) != 2)
+        return KEM_ERROR;
     *lpnDic = 5;
     *lpwTop = static_cast<WORD>((b[0] << 8) | b[1]);
-    return 1;
+    return KEM_OK;
 }
 
 LONG OptReadImi(LPODATA lpOD, LONG lOffset, std::string *lpText, LONG *lpnDic, WORD *lpwTop,
                 LPKEMFHDL lpFH) {
-    if (OptGaiji(lpOD, lpFH, lpnDic, lpwTop) != 1)
-        return -1;
+    if (OptGaiji(lpOD, lpFH, lpnDic, lpwTop) != KEM_OK)
+        return KEM_ERROR;
     const LONG nImi = OptHdl(lpOD, lpFH, OAREA_IMI);
     LONG n;
-    if (ReadBE(nImi, lOffset, 2, &n, lpFH) != 1)
-        return -1;
+    if (ReadBE(nImi, lOffset, 2, &n, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpText->assign(static_cast<size_t>(n), '\0');
-    return ReadAreaAt(nImi, lOffset + 2, lpText->data(), n, lpFH) == 1 ? 1 : -1;
+    return ReadAreaAt(nImi, lOffset + 2, lpText->data(), n, lpFH) == KEM_OK ? 1 : -1;
 }
 
 LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHDL lpFH) {
     LONG nDic;
     WORD wTop;
     std::string text;
-    if (OptReadImi(lpOD, lOffset, &text, &nDic, &wTop, lpFH) != 1)
-        return -1;
+    if (OptReadImi(lpOD, lOffset, &text, &nDic, &wTop, lpFH) != KEM_OK)
+        return KEM_ERROR;
     const LONG n = static_cast<LONG>(text.size());
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const LONG iLimit = iBufSize - 1; // room for the NUL
@@ -94,20 +94,27 @@ LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHD
         WORD w;
         if (CheckCode(p[i], 0) == 1) {
             if (i + 1 >= n)
-                return -1; // a lead byte without its partner
+                return KEM_ERROR; // a lead byte without its partner
             w = static_cast<WORD>((p[i] << 8) | p[i + 1]);
             i += 2;
         } else {
             w = CnvKemAsc2SJ(p[i]);
             i += 1;
-            if (w == 0xFFFF)
-                continue; // a code that stands for no character
+            if (w == kNoCharacter) {
+                // Its place is kept, as in every dictionary's text; it is no
+                // character to widen or relocate.
+                if (at + 2 > iLimit)
+                    return KEM_ERROR;
+                PutWord(lpszBuf, at, kNoCharacter);
+                bLineStart = false;
+                continue;
+            }
         }
         if (w == kOptLineMark) {
             if (bLineStart)
                 continue;
             if (at + 2 > iLimit)
-                return -1;
+                return KEM_ERROR;
             lpszBuf[at++] = '\r';
             lpszBuf[at++] = '\n';
             bLineStart = true;
@@ -117,46 +124,46 @@ LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHD
         WORD h = lpOD->nEngSizeFlg == 1 ? T6511Zen2Han(w) : w;
         if (h != w) {
             if (at + 1 > iLimit)
-                return -1;
+                return KEM_ERROR;
             lpszBuf[at++] = static_cast<char>(h);
         } else {
             if (at + 2 > iLimit)
-                return -1;
+                return KEM_ERROR;
             PutWord(lpszBuf, at, ChangeGaiji(w, wTop, nDic));
         }
     }
     lpszBuf[at] = '\0';
-    return 1;
+    return KEM_OK;
 }
 
 LONG T6501MOfsGet(LPODATA lpOD, LONG lPosition, LONG *lpOut, LPKEMFHDL lpFH) {
-    if (!OptPacked(lpOD, lpFH) || lpOD->nKindFlg == 0) {
+    if (!OptPacked(lpOD, lpFH) || lpOD->nKindFlg == KEM_KIND_READING) {
         *lpOut = lPosition;
-        return 1;
+        return KEM_OK;
     }
     LONG lRec = lPosition;
-    if (lpOD->nDirectFlg != 0) {
+    if (lpOD->nDirectFlg != KEM_DIR_FORWARD) {
         LONG first;
         const LONG nGD = OptHdl(lpOD, lpFH, OAREA_HGD);
-        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != 1 || first == 0xFF ||
-            ReadBE(nGD, lPosition, 3, &lRec, lpFH) != 1)
-            return -1;
+        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != KEM_OK || first == 0xFF ||
+            ReadBE(nGD, lPosition, 3, &lRec, lpFH) != KEM_OK)
+            return KEM_ERROR;
     }
     const LONG nJD = OptHdl(lpOD, lpFH, OAREA_HJD);
     LONG size;
-    if (ReadBE(nJD, lRec, 1, &size, lpFH) != 1 || size == 0xFF || size < 5)
-        return -1;
+    if (ReadBE(nJD, lRec, 1, &size, lpFH) != KEM_OK || size == 0xFF || size < 5)
+        return KEM_ERROR;
     return ReadBE(nJD, lRec + 1, 3, lpOut, lpFH);
 }
 
 LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH) {
     LONG lRec;
-    if (T6501MOfsGet(lpOD, lpOD->lPresent, &lRec, lpFH) != 1)
-        return -1;
+    if (T6501MOfsGet(lpOD, lpOD->lPresent, &lRec, lpFH) != KEM_OK)
+        return KEM_ERROR;
     char head[kOptMaxHead + 2];
     OREC rec;
-    if (T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != 1)
-        return -1;
+    if (T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != KEM_OK)
+        return KEM_ERROR;
     T6502MSmall(lpOD->szMBuf, head, lpOD->nEngSizeFlg);
     return T651IGet(lpOD, rec.lImi, lpOD->szIBuf, sizeof lpOD->szIBuf, lpFH);
 }

@@ -4,43 +4,33 @@
 #include <cstring>
 #include <string>
 
+#include "list_pager.h"
 #include "t6option.h"
 
 namespace {
 
 constexpr size_t kExcerptBytes = 40;
 
-// Runs a step from another position than the current one, leaving the
-// current one as it was.
-template <typename Step>
-LONG StepFrom(LPODATA lpOD, LONG lFrom, LONG *lpOut, LPKEMFHDL lpFH, Step step) {
-    LONG saved = lpOD->lPresent;
-    lpOD->lPresent = lFrom;
-    LONG r = step(lpOD, lpFH, lpOut);
-    lpOD->lPresent = saved;
-    return r;
-}
-
 // The word of the entry at a position, as the same-word list compares it.
 // -2 when a notation read meets the end of its area.
 LONG EntryWord(LPODATA lpOD, LONG lPosition, char *lpszWord, LPKEMFHDL lpFH) {
-    if (lpOD->nKindFlg == 0) {
+    if (lpOD->nKindFlg == KEM_KIND_READING) {
         if (T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lPosition, lpszWord, nullptr,
-                      lpFH) != 1)
-            return -1;
+                      lpFH) != KEM_OK)
+            return KEM_ERROR;
         T611KigoCut(lpszWord, 0);
-        return 1;
+        return KEM_OK;
     }
     LONG lRec = lPosition;
-    if (lpOD->nDirectFlg != 0) {
+    if (lpOD->nDirectFlg != KEM_DIR_FORWARD) {
         LONG first;
         const LONG nGD = OptHdl(lpOD, lpFH, OAREA_HGD);
-        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != 1)
-            return -1;
+        if (ReadBE(nGD, lPosition, 1, &first, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (first == 0xFF)
-            return -2;
-        if (ReadBE(nGD, lPosition, 3, &lRec, lpFH) != 1)
-            return -1;
+            return OPT_END_MARK;
+        if (ReadBE(nGD, lPosition, 3, &lRec, lpFH) != KEM_OK)
+            return KEM_ERROR;
     }
     LONG size, ojm;
     return T68221HGet(lpOD, lRec, &size, &ojm, lpszWord, lpFH);
@@ -52,12 +42,12 @@ LONG SameWord(LPODATA lpOD, LONG lPosition, bool *lpbSame, LPKEMFHDL lpFH) {
     LONG r = EntryWord(lpOD, lPosition, word, lpFH);
     if (r == -2) {
         *lpbSame = false;
-        return 1;
+        return KEM_OK;
     }
-    if (r != 1)
-        return -1;
+    if (r != KEM_OK)
+        return KEM_ERROR;
     *lpbSame = std::strcmp(word, lpOD->szSrchBuf) == 0;
-    return 1;
+    return KEM_OK;
 }
 
 // The initial a jump compares: the JIS code of the first digit, small
@@ -82,22 +72,22 @@ WORD Initial(const char *lpszHead) {
 LONG IndexedEntry(LPODATA lpOD, WORD k, LONG *lpPos, char *lpszHead, LPKEMFHDL lpFH) {
     LONG v;
     LONG cell = ((k >> 8) - 0x21) * 94 + ((k & 0xFF) - 0x21);
-    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_J1), cell * 3, 3, &v, lpFH) != 1)
-        return -1;
+    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_J1), cell * 3, 3, &v, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (v == kNoOffset)
-        return -2;
+        return CHARIDX_EMPTY;
     if (!OptPacked(lpOD, lpFH)) {
         *lpPos = v;
         return T6131MGet(lpOD, 'D', OptHdl(lpOD, lpFH, OAREA_JM), v, lpszHead, nullptr, lpFH);
     }
     const LONG nJ2 = OptHdl(lpOD, lpFH, OAREA_J2);
     LONG size;
-    if (ReadBE(nJ2, v, 1, &size, lpFH) != 1 || size < 4 || size == 0xFF ||
-        size - 4 > kOptMaxHead || ReadBE(nJ2, v + 1, 3, lpPos, lpFH) != 1 ||
-        ReadAreaAt(nJ2, v + 4, lpszHead, size - 4, lpFH) != 1)
-        return -1;
+    if (ReadBE(nJ2, v, 1, &size, lpFH) != KEM_OK || size < 4 || size == 0xFF ||
+        size - 4 > kOptMaxHead || ReadBE(nJ2, v + 1, 3, lpPos, lpFH) != KEM_OK ||
+        ReadAreaAt(nJ2, v + 4, lpszHead, size - 4, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpszHead[size - 4] = '\0';
-    return 1;
+    return KEM_OK;
 }
 
 } // namespace
@@ -108,8 +98,8 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
     LONG nDic;
     WORD wTop;
     std::string src;
-    if (OptReadImi(lpOD, lOffset, &src, &nDic, &wTop, lpFH) != 1)
-        return -1;
+    if (OptReadImi(lpOD, lOffset, &src, &nDic, &wTop, lpFH) != KEM_OK)
+        return KEM_ERROR;
     const LONG n = static_cast<LONG>(src.size());
     const auto *p = reinterpret_cast<const unsigned char *>(src.data());
     char text[kExcerptBytes + 2];
@@ -124,12 +114,10 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
         } else {
             w = CnvKemAsc2SJ(p[i]);
             i += 1;
-            if (w == 0xFFFF)
-                continue;
         }
         if (w == kOptLineMark)
             continue;
-        WORD h = lpOD->nEngSizeFlg == 1 ? T6511Zen2Han(w) : w;
+        WORD h = lpOD->nEngSizeFlg == 1 && w != kNoCharacter ? T6511Zen2Han(w) : w;
         if (h != w) {
             if (at >= kExcerptBytes)
                 break;
@@ -137,14 +125,14 @@ LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH) {
         } else {
             if (at > kExcerptBytes - 2)
                 break;
-            WORD g = ChangeGaiji(w, wTop, nDic);
+            WORD g = w == kNoCharacter ? w : ChangeGaiji(w, wTop, nDic);
             text[at++] = static_cast<char>(g >> 8);
             text[at++] = static_cast<char>(g & 0xFF);
         }
     }
     text[at] = '\0';
     std::memcpy(lpszBuf, text, at + 1);
-    return 1;
+    return KEM_OK;
 }
 
 namespace {
@@ -154,60 +142,38 @@ LONG PageLine(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
     LONG lRec;
     OREC rec;
     char head[kOptMaxHead + 2], shown[kOptMaxHead + 2], imi[kExcerptBytes + 2];
-    if (T6501MOfsGet(lpOD, lpLIST->alOffset[i], &lRec, lpFH) != 1 ||
-        T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != 1 ||
-        T6711GetImi(rec.lImi, imi, lpOD, lpFH) != 1)
-        return -1;
-    if (lpOD->nKindFlg == 0) {
+    if (T6501MOfsGet(lpOD, lpLIST->alOffset[i], &lRec, lpFH) != KEM_OK ||
+        T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != KEM_OK ||
+        T6711GetImi(rec.lImi, imi, lpOD, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (lpOD->nKindFlg == KEM_KIND_READING) {
         T6502MSmall(shown, head, lpOD->nEngSizeFlg);
         return T3611Line(i, shown, imi, lpLIST, lpFH);
     }
     return T3611Line(i, imi, "", lpLIST, lpFH);
 }
 
-// A page belongs to the search that built it: a notation result counts
-// positions in the notation data, a reading result in the headword data,
-// and the same number means another entry in each. A line is selectable
-// only while the current result still shows it as the page does, so a
-// stale or made-up page is refused instead of loading an unrelated entry.
-bool LineStillShown(LPODATA lpOD, LPLDATA lpLIST, LONG i, LPKEMFHDL lpFH) {
-    LISTDATA probe = *lpLIST;
-    return PageLine(lpOD, &probe, i, lpFH) == 1 &&
-           std::memcmp(probe.aszBuf[i], lpLIST->aszBuf[i], sizeof probe.aszBuf[i]) == 0;
+// The option side of the shared list pager.
+LISTPAGER<ODATA> Pager(LPODATA lpOD) {
+    // Initials are the order of forward readings only; a page ends at the
+    // first entry that cannot be read, as at the last.
+    return {.lpRec = lpOD,
+            .bNoSame = lpOD->nDirectFlg != KEM_DIR_FORWARD,
+            .bJumps = lpOD->nKindFlg == KEM_KIND_READING && lpOD->nDirectFlg == KEM_DIR_FORWARD,
+            .bNextEndsPage = true,
+            .Line = PageLine,
+            .Next = T631NextCheck,
+            .Prev = T621PrevCheck,
+            .Same = SameWord,
+            .Skip = [](LPODATA lpRec, LPLDATA lpLIST, LONG nMode, LONG nSet, LPKEMFHDL lpFH) {
+                return T672Skip(nMode, nSet, lpRec, lpLIST, lpFH);
+            },
+            .PageSet = T6PageSet,
+            .DGet = T65DGet,
+            .HsSet = T66HsSet};
 }
 
 } // namespace
-
-LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH) {
-    const LONG lines = lpLIST->iMaxLine;
-    LONG i = 0;
-    for (;; ++i) {
-        // The line for the present offset.
-        if (PageLine(lpOD, lpLIST, i, lpFH) != 1)
-            return -1;
-        // The next entry, if it still belongs on this page.
-        LONG next;
-        if (StepFrom(lpOD, lpLIST->alOffset[i], &next, lpFH, T631NextCheck) != 1)
-            break;
-        if (lpLIST->nDispFlg == 0) {
-            bool bSame = false;
-            if (SameWord(lpOD, next, &bSame, lpFH) != 1)
-                return -1;
-            if (!bSame)
-                break;
-        }
-        lpLIST->alOffset[i + 1] = next;
-        if (i + 1 == lines)
-            return 1;
-    }
-    if (nMode == -1 && lpLIST->nDispFlg == 0 && i == 0)
-        return -2;
-    for (LONG k = i + 1; k <= lines; ++k)
-        lpLIST->alOffset[k] = -1;
-    for (LONG k = i + 1; k < lines; ++k)
-        std::memset(lpLIST->aszBuf[k], 0, sizeof lpLIST->aszBuf[k]);
-    return 1;
-}
 
 LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     const LONG missing = nMode == -5 ? -3 : -2;
@@ -215,12 +181,12 @@ LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpF
     LONG from = lpLIST->alOffset[0];
     if (nMode == -4) {
         LONG r = StepFrom(lpOD, lpLIST->alOffset[0], &from, lpFH, T621PrevCheck);
-        if (r != 1)
-            return r == -1 ? -1 : -2;
+        if (r != KEM_OK)
+            return r == KEM_ERROR ? -1 : -2;
     }
     char head[kOptMaxHead + 2];
-    if (T6131MGet(lpOD, 'D', OptHdl(lpOD, lpFH, OAREA_JM), from, head, nullptr, lpFH) != 1)
-        return -1;
+    if (T6131MGet(lpOD, 'D', OptHdl(lpOD, lpFH, OAREA_JM), from, head, nullptr, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG k = Initial(head);
     if (k == 0)
         return missing;
@@ -249,13 +215,13 @@ LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpF
         LONG r = IndexedEntry(lpOD, static_cast<WORD>(k), &pos, head, lpFH);
         if (r == -2)
             continue;
-        if (r != 1)
-            return -1;
+        if (r != KEM_OK)
+            return KEM_ERROR;
         LONG k2 = Initial(head);
         if (k2 == k || (nMode == -4 && k > k2) || (nMode == -5 && k < k2)) {
             if (nSet == 1)
                 lpLIST->alOffset[0] = pos;
-            return 1;
+            return KEM_OK;
         }
     }
 }
@@ -263,97 +229,8 @@ LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpF
 extern "C" KEMAPI LONG ListOption(LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH) {
     if (!lpOD || !lpLIST || !lpFH || lpLIST->iMaxLine < 1 || lpLIST->iMaxLine > 10 ||
         !OptIsOpen(lpFH, lpOD->nOptionNo))
-        return -1;
+        return KEM_ERROR;
     lpOD->szSrchBuf[sizeof lpOD->szSrchBuf - 1] = '\0';
-    const LONG lines = lpLIST->iMaxLine;
-    const LONG mode = lpLIST->nModeFlg;
-    LONG r;
-    switch (mode) {
-    case -1:
-        if (lpLIST->nDispFlg == 0 && lpOD->nDirectFlg != 0)
-            return -7;
-        lpLIST->alOffset[0] = lpOD->lPresent;
-        r = T671Page(lpOD, lpLIST, mode, lpFH);
-        if (r == -2)
-            return -7;
-        break;
-    case -2: {
-        if (!(lpLIST->nPageFlg & 2))
-            return -2;
-        LONG at = lpLIST->alOffset[0];
-        LONG steps = 0;
-        for (; steps < lines; ++steps) {
-            LONG prev;
-            LONG s = StepFrom(lpOD, at, &prev, lpFH, T621PrevCheck);
-            if (s == -1)
-                return -1;
-            if (s != 1)
-                break;
-            at = prev;
-        }
-        if (steps == 0)
-            return -2;
-        lpLIST->alOffset[0] = at;
-        r = T671Page(lpOD, lpLIST, mode, lpFH);
-        break;
-    }
-    case -3:
-        if (!(lpLIST->nPageFlg & 1))
-            return -3;
-        lpLIST->alOffset[0] = lpLIST->alOffset[lines];
-        r = T671Page(lpOD, lpLIST, mode, lpFH);
-        break;
-    case -4:
-    case -5: {
-        if (!(lpLIST->nMojiFlg & (mode == -5 ? 1 : 2)))
-            return mode;
-        r = T672Skip(mode, 1, lpOD, lpLIST, lpFH);
-        if (r == -2 || r == -3)
-            return mode;
-        if (r == 1)
-            r = T671Page(lpOD, lpLIST, mode, lpFH);
-        break;
-    }
-    default:
-        if (mode < 0 || mode >= lines)
-            return -1;
-        if (lpLIST->alOffset[mode] == -1)
-            return -6;
-        if (!LineStillShown(lpOD, lpLIST, mode, lpFH))
-            return -1;
-        lpOD->lPresent = lpLIST->alOffset[mode];
-        if (T6PageSet(lpOD, lpFH) != 1 || T65DGet(lpOD, lpFH) != 1 || T66HsSet(lpOD, lpFH) != 1)
-            return -1;
-        return 1;
-    }
-    if (r != 1)
-        return r;
-
-    // Page and jump flags of the page just built.
-    LONG flags = 0, prev;
-    LONG s = StepFrom(lpOD, lpLIST->alOffset[0], &prev, lpFH, T621PrevCheck);
-    if (s == -1)
-        return -1;
-    if (s == 1) {
-        bool bSame = true;
-        if (lpLIST->nDispFlg == 0 && SameWord(lpOD, prev, &bSame, lpFH) != 1)
-            return -1;
-        if (bSame)
-            flags += 2;
-    }
-    if (lpLIST->alOffset[lines] != -1)
-        flags += 1;
-    lpLIST->nPageFlg = flags;
-    lpLIST->nMojiFlg = 0;
-    if (lpLIST->nDispFlg == 1 && lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0) {
-        LONG back = T672Skip(-4, 0, lpOD, lpLIST, lpFH);
-        LONG fwd = T672Skip(-5, 0, lpOD, lpLIST, lpFH);
-        if (back == -1 || fwd == -1)
-            return -1;
-        if (back == 1)
-            lpLIST->nMojiFlg += 2;
-        if (fwd == 1)
-            lpLIST->nMojiFlg += 1;
-    }
-    return 1;
+    const LISTPAGER<ODATA> pg = Pager(lpOD);
+    return ListCommand(&pg, lpLIST, lpFH);
 }

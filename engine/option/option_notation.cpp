@@ -13,13 +13,13 @@ constexpr WORD kNakaguro = 0x8145; // ・ ends the compared part of a notation
 LONG TableNotation(LPODATA lpOD, LONG lOffset, LPSTR lpszNotation, LPKEMFHDL lpFH) {
     const LONG nGD = OptHdl(lpOD, lpFH, OAREA_HGD);
     LONG first;
-    if (ReadBE(nGD, lOffset, 1, &first, lpFH) != 1)
-        return -1;
+    if (ReadBE(nGD, lOffset, 1, &first, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (first == 0xFF)
-        return -2;
+        return OPT_END_MARK;
     LONG lRec, size, ojm;
-    if (ReadBE(nGD, lOffset, 3, &lRec, lpFH) != 1)
-        return -1;
+    if (ReadBE(nGD, lOffset, 3, &lRec, lpFH) != KEM_OK)
+        return KEM_ERROR;
     LONG r = T68221HGet(lpOD, lRec, &size, &ojm, lpszNotation, lpFH);
     return r == -2 ? -1 : r; // an entry must name a record
 }
@@ -39,39 +39,23 @@ void T681SpcCut(LPSTR lpszBuf) {
     p[out] = '\0';
 }
 
-LONG T6821HIdx1(LONG nArea, WORD wChar, LONG *lpOut, LPKEMFHDL lpFH) {
-    WORD jis = CnvSJ2J(wChar);
-    LONG h = jis >> 8, l = jis & 0xFF;
-    if (l < 0x21 || l > 0x7E)
-        return -3;
-    LONG row;
-    if (h >= 0x21 && h <= 0x28)
-        row = h - 0x21;
-    else if (h >= 0x30 && h <= 0x74)
-        row = h - 0x21 - 7;
-    else
-        return -3;
-    LONG v;
-    if (ReadBE(nArea, (row * 94 + (l - 0x21)) * 3, 3, &v, lpFH) != 1)
-        return -1;
-    if (v == kNoOffset)
-        return -2;
-    *lpOut = v;
-    return 1;
+LONG T6821HIdx1(LONG nArea, LPCSTR lpszChar, LONG *lpOut, LPKEMFHDL lpFH) {
+    // Notation indexes hold the symbol rows up to 0x28, then the kanji.
+    return ReadCharIndex(nArea, lpszChar, 0x28, lpOut, lpFH);
 }
 
 LONG T68221HGet(LPODATA lpOD, LONG lOffset, LONG *lpSize, LONG *lpOJM,
                 LPSTR lpszNotation, LPKEMFHDL lpFH) {
     const LONG nJD = OptHdl(lpOD, lpFH, OAREA_HJD);
     LONG size;
-    if (ReadBE(nJD, lOffset, 1, &size, lpFH) != 1)
-        return -1;
+    if (ReadBE(nJD, lOffset, 1, &size, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (size == 0xFF)
-        return -2;
+        return OPT_END_MARK;
     // Size byte, offset, notation and the closing size byte.
-    if (size < 5 || ReadBE(nJD, lOffset + 1, 3, lpOJM, lpFH) != 1 ||
-        ReadAreaAt(nJD, lOffset + 4, lpszNotation, size - 5, lpFH) != 1)
-        return -1;
+    if (size < 5 || ReadBE(nJD, lOffset + 1, 3, lpOJM, lpFH) != KEM_OK ||
+        ReadAreaAt(nJD, lOffset + 4, lpszNotation, size - 5, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpszNotation[size - 5] = '\0';
     const auto *p = reinterpret_cast<const unsigned char *>(lpszNotation);
     for (LONG i = 0; i + 1 < size - 5; i += 2) {
@@ -81,7 +65,7 @@ LONG T68221HGet(LPODATA lpOD, LONG lOffset, LONG *lpSize, LONG *lpOJM,
         }
     }
     *lpSize = size;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T6822SData(LPODATA lpOD, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH) {
@@ -90,15 +74,15 @@ LONG T6822SData(LPODATA lpOD, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
     for (LONG at = lStart;;) {
         LONG size, ojm;
         LONG r = T68221HGet(lpOD, at, &size, &ojm, notation, lpFH);
-        if (r != 1)
+        if (r != KEM_OK)
             return r;
         LONG c = CmpStrBin(lpszWord, notation);
         if (c == 0) {
             *lpOut = at;
-            return 1;
+            return KEM_OK;
         }
         if (c != -1)
-            return -2;
+            return KEM_NOT_FOUND;
         at += size;
     }
 }
@@ -106,19 +90,17 @@ LONG T6822SData(LPODATA lpOD, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
 LONG T682HJunbiki(LPODATA lpOD, LPKEMFHDL lpFH) {
     const char *word = lpOD->szSrchBuf;
     if (!word[0] || !word[1])
-        return -3;
-    WORD first = static_cast<WORD>((static_cast<unsigned char>(word[0]) << 8) |
-                                   static_cast<unsigned char>(word[1]));
+        return OPT_NOT_INDEXED;
     LONG start;
-    LONG r = T6821HIdx1(OptHdl(lpOD, lpFH, OAREA_HJ1), first, &start, lpFH);
-    if (r != 1)
+    LONG r = T6821HIdx1(OptHdl(lpOD, lpFH, OAREA_HJ1), word, &start, lpFH);
+    if (r != KEM_OK)
         return r;
     LONG found;
     r = T6822SData(lpOD, word, start, &found, lpFH);
-    if (r != 1)
+    if (r != KEM_OK)
         return r;
     lpOD->lPresent = lpOD->lTopPosition = found;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T6831STable(LPODATA lpOD, LPCSTR lpszRev, LONG lStart, LONG nStep, LONG *lpOut,
@@ -128,7 +110,7 @@ LONG T6831STable(LPODATA lpOD, LPCSTR lpszRev, LONG lStart, LONG nStep, LONG *lp
     LONG at = lStart;
     for (;;) {
         LONG r = TableNotation(lpOD, at, notation, lpFH);
-        if (r != 1) {
+        if (r != KEM_OK) {
             if (nStep == 0)
                 return r;
             break;
@@ -138,10 +120,10 @@ LONG T6831STable(LPODATA lpOD, LPCSTR lpszRev, LONG lStart, LONG nStep, LONG *lp
         if (nStep == 0) {
             if (c == 0) {
                 *lpOut = at;
-                return 1;
+                return KEM_OK;
             }
             if (c != -1)
-                return -2;
+                return KEM_NOT_FOUND;
             at += 3;
             continue;
         }
@@ -154,32 +136,30 @@ LONG T6831STable(LPODATA lpOD, LPCSTR lpszRev, LONG lStart, LONG nStep, LONG *lp
     // The coarse scan ends one stride past the last entry sorting before
     // the word; start there, or at the start itself.
     *lpOut = at == lStart ? lStart : at - 3 * nStep;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T683HGyakubiki(LPODATA lpOD, LPKEMFHDL lpFH) {
     char rev[sizeof lpOD->szSrchBuf + 2];
     MoveRev(rev, lpOD->szSrchBuf, 2);
     if (!rev[0])
-        return -3;
-    WORD last = static_cast<WORD>((static_cast<unsigned char>(rev[0]) << 8) |
-                                  static_cast<unsigned char>(rev[1]));
+        return OPT_NOT_INDEXED;
     LONG start;
-    LONG r = T6821HIdx1(OptHdl(lpOD, lpFH, OAREA_HG1), last, &start, lpFH);
-    if (r != 1)
+    LONG r = T6821HIdx1(OptHdl(lpOD, lpFH, OAREA_HG1), rev, &start, lpFH);
+    if (r != KEM_OK)
         return r;
     LONG from = start, found;
-    if (T6831STable(lpOD, rev, start, 40, &from, lpFH) != 1)
-        return -1;
+    if (T6831STable(lpOD, rev, start, 40, &from, lpFH) != KEM_OK)
+        return KEM_ERROR;
     r = T6831STable(lpOD, rev, from, 0, &found, lpFH);
-    if (r != 1)
+    if (r != KEM_OK)
         return r;
     lpOD->lPresent = lpOD->lTopPosition = found;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T68Hsrch(LPODATA lpOD, LPKEMFHDL lpFH) {
     T681SpcCut(lpOD->szSrchBuf);
-    LONG r = lpOD->nDirectFlg == 0 ? T682HJunbiki(lpOD, lpFH) : T683HGyakubiki(lpOD, lpFH);
+    LONG r = lpOD->nDirectFlg == KEM_DIR_FORWARD ? T682HJunbiki(lpOD, lpFH) : T683HGyakubiki(lpOD, lpFH);
     return r == -3 ? -4 : r;
 }

@@ -15,7 +15,7 @@ bool OptIsOpen(const KEMFHDL *lpFH, LONG n) {
 LONG OptHdl(const ODATA *lpOD, const KEMFHDL *lpFH, LONG k) {
     const LONG i = lpOD->nOptionNo - 1;
     if (i < 0 || i > 3)
-        return -1;
+        return KEM_ERROR;
     switch (k) {
     case OAREA_GAIJI: return lpFH->nOGaijiHdl[i];
     case OAREA_J1: return lpFH->nOJ1Hdl[i];
@@ -29,7 +29,7 @@ LONG OptHdl(const ODATA *lpOD, const KEMFHDL *lpFH, LONG k) {
     case OAREA_HJD: return lpFH->nOHJDHdl[i];
     case OAREA_HG1: return lpFH->nOHG1Hdl[i];
     case OAREA_HGD: return lpFH->nOHGDHdl[i];
-    default: return -1;
+    default: return KEM_ERROR;
     }
 }
 
@@ -50,7 +50,7 @@ bool OptHasNotation(const ODATA *lpOD, const KEMFHDL *lpFH) {
 }
 
 LONG OptHeadArea(const ODATA *lpOD, const KEMFHDL *lpFH) {
-    bool bReverseReading = lpOD->nKindFlg == 0 && lpOD->nDirectFlg != 0;
+    bool bReverseReading = lpOD->nKindFlg == KEM_KIND_READING && lpOD->nDirectFlg != KEM_DIR_FORWARD;
     return OptHdl(lpOD, lpFH, bReverseReading ? OAREA_GM : OAREA_JM);
 }
 
@@ -60,21 +60,21 @@ LONG OptMaxSteps(const ODATA *lpOD, const KEMFHDL *lpFH, LONG k) {
 
 LONG OptReadRec(LONG nArea, LONG lOffset, OREC *lpRec, LPSTR lpszHead, LPKEMFHDL lpFH) {
     unsigned char h[kOptRecHead];
-    if (ReadAreaAt(nArea, lOffset, h, kOptRecHead, lpFH) != 1)
-        return -1;
+    if (ReadAreaAt(nArea, lOffset, h, kOptRecHead, lpFH) != KEM_OK)
+        return KEM_ERROR;
     // A jump record (length byte 0xFF) is never written into an area the
     // search walks; like any length over the limit it means bad data.
     LONG len = h[0];
     if (len > kOptMaxHead)
-        return -1;
-    if (ReadAreaAt(nArea, lOffset + kOptRecHead, lpszHead, len, lpFH) != 1)
-        return -1;
+        return KEM_ERROR;
+    if (ReadAreaAt(nArea, lOffset + kOptRecHead, lpszHead, len, lpFH) != KEM_OK)
+        return KEM_ERROR;
     lpszHead[len] = '\0';
     lpRec->nLen = len;
     lpRec->lImi = GetBE(h + 1, 3);
     lpRec->lPrev = GetBE(h + 4, 3);
     lpRec->lNext = GetBE(h + 7, 3);
-    return 1;
+    return KEM_OK;
 }
 
 WORD OptJis(LPCSTR lpszChar) {
@@ -88,19 +88,19 @@ LONG T6131MGet(LPODATA lpOD, char cFlg, LONG nArea, LONG lOffset, LPSTR lpszDest
                OREC *lpRec, LPKEMFHDL lpFH) {
     OREC rec;
     char head[kOptMaxHead + 2];
-    if (OptReadRec(nArea, lOffset, &rec, head, lpFH) != 1)
-        return -1;
+    if (OptReadRec(nArea, lOffset, &rec, head, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (lpRec)
         *lpRec = rec;
     const bool bReverseArea = nArea == OptHdl(lpOD, lpFH, OAREA_GM);
     if (cFlg == 'S') {
         std::memcpy(lpszDest, head, static_cast<size_t>(rec.nLen) + 1);
         // Reverse keys keep their annotation unreversed: it is cut away.
-        return T611KigoCut(lpszDest, lpOD->nDirectFlg != 0 ? 0 : 1) < 0 ? -1 : 1;
+        return T611KigoCut(lpszDest, lpOD->nDirectFlg != KEM_DIR_FORWARD ? 0 : 1) < 0 ? -1 : 1;
     }
-    if (lpOD->nDirectFlg == 0) {
+    if (lpOD->nDirectFlg == KEM_DIR_FORWARD) {
         std::memcpy(lpszDest, head, static_cast<size_t>(rec.nLen) + 1);
-        return 1;
+        return KEM_OK;
     }
     // Display in reverse: the parenthesised parts, stored unreversed, go
     // after the headword, which is turned round again when it was stored
@@ -128,22 +128,22 @@ LONG T6131MGet(LPODATA lpOD, char cFlg, LONG nArea, LONG lOffset, LPSTR lpszDest
     parts[np] = '\0';
     rest[nr] = '\0';
     rest[nr + 1] = '\0';
-    if (bReverseArea && lpOD->nKindFlg == 0)
+    if (bReverseArea && lpOD->nKindFlg == KEM_KIND_READING)
         MoveRev(lpszDest, rest, 2);
     else
         std::memcpy(lpszDest, rest, nr + 1);
     std::strcat(lpszDest, parts);
-    return 1;
+    return KEM_OK;
 }
 
 LONG T6132PNCheck(char cFlg, LONG lOffset, LONG nArea, LONG *lpOut, LPKEMFHDL lpFH) {
     LONG v;
-    if (ReadBE(nArea, lOffset + (cFlg == 'B' ? 4 : 7), 3, &v, lpFH) != 1)
-        return -1;
+    if (ReadBE(nArea, lOffset + (cFlg == 'B' ? 4 : 7), 3, &v, lpFH) != KEM_OK)
+        return KEM_ERROR;
     if (v == kNoOffset)
-        return -2;
+        return KEM_NOT_FOUND;
     *lpOut = v;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
@@ -154,27 +154,27 @@ LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
     unsigned char row[94 * 3];
     for (LONG at = 0; at < size;) {
         LONG n = size - at < LONG{sizeof row} ? size - at : LONG{sizeof row};
-        if (ReadAreaAt(nJ1, at, row, n, lpFH) != 1)
-            return -1;
+        if (ReadAreaAt(nJ1, at, row, n, lpFH) != KEM_OK)
+            return KEM_ERROR;
         for (LONG i = 0; i < n; i += 3) {
             LONG v = GetBE(row + i, 3);
             if (v == kNoOffset)
                 continue;
             if (!OptPacked(lpOD, lpFH)) {
                 *lpOut = v;
-                return 1;
+                return KEM_OK;
             }
             // The first entry of the character's block in OJ2.
             LONG nSize;
             const LONG nJ2 = OptHdl(lpOD, lpFH, OAREA_J2);
-            if (ReadBE(nJ2, v, 1, &nSize, lpFH) != 1 || nSize == 0xFF || nSize < 4)
-                return -1;
+            if (ReadBE(nJ2, v, 1, &nSize, lpFH) != KEM_OK || nSize == 0xFF || nSize < 4)
+                return KEM_ERROR;
             return ReadBE(nJ2, v + 1, 3, lpOut, lpFH);
         }
         at += n;
     }
     // A dictionary without a single indexed entry is not usable.
-    return -1;
+    return KEM_ERROR;
 }
 
 // The search form of a headword: kana, letters and digits kept (katakana
@@ -216,6 +216,6 @@ LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw) {
     }
     p[out] = '\0';
     if (out == 0)
-        return -1;
+        return KEM_ERROR;
     return bKanji ? -2 : 1;
 }

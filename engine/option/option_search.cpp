@@ -16,13 +16,11 @@ extern "C" KEMAPI LONG SrchOption(LPODATA lpOD, LPKEMFHDL lpFH) {
     LONG r;
     switch (mode) {
     case KEM_MODE_SEARCH: {
-        char wide[2 * 50 + 2] = {};
-        CnvStrHan2Zen(wide, lpOD->szSrchBuf, 50);
-        std::memcpy(lpOD->szSrchBuf, wide, sizeof wide);
+        WidenSrchBuf(lpOD->szSrchBuf, sizeof lpOD->szSrchBuf, kMaxWidenChars);
         lpOD->nKindFlg = T111MjCheck(lpOD->szSrchBuf);
-        if (lpOD->nKindFlg == 1 && !OptHasNotation(lpOD, lpFH))
+        if (lpOD->nKindFlg == KEM_KIND_NOTATION && !OptHasNotation(lpOD, lpFH))
             lpOD->nKindFlg = 0;
-        r = lpOD->nKindFlg == 1 ? T68Hsrch(lpOD, lpFH) : T61Search(lpOD, lpFH);
+        r = lpOD->nKindFlg == KEM_KIND_NOTATION ? T68Hsrch(lpOD, lpFH) : T61Search(lpOD, lpFH);
         break;
     }
     case KEM_MODE_PREV:
@@ -46,7 +44,7 @@ extern "C" KEMAPI LONG SrchOption(LPODATA lpOD, LPKEMFHDL lpFH) {
 
     // A forward reading search always has a current entry to show; a
     // failed history search may not even have its dictionary open.
-    const bool bForwardReading = lpOD->nKindFlg == 0 && lpOD->nDirectFlg == 0;
+    const bool bForwardReading = lpOD->nKindFlg == KEM_KIND_READING && lpOD->nDirectFlg == KEM_DIR_FORWARD;
     const bool bLoad =
         r == KEM_OK || (bForwardReading && r != KEM_ERROR && mode != KEM_MODE_HISTORY);
     if (bLoad) {

@@ -2,6 +2,7 @@
 // that finds an entry again.
 #include <cstring>
 
+#include "step_flags.h"
 #include "t6option.h"
 
 namespace {
@@ -24,46 +25,46 @@ LONG EntryImi(LPODATA lpOD, LONG lPosition, LONG *lpImi, LPKEMFHDL lpFH) {
     LONG lRec;
     OREC rec;
     char head[kOptMaxHead + 2];
-    if (T6501MOfsGet(lpOD, lPosition, &lRec, lpFH) != 1 ||
-        OptReadRec(OptHeadArea(lpOD, lpFH), lRec, &rec, head, lpFH) != 1)
-        return -1;
+    if (T6501MOfsGet(lpOD, lPosition, &lRec, lpFH) != KEM_OK ||
+        OptReadRec(OptHeadArea(lpOD, lpFH), lRec, &rec, head, lpFH) != KEM_OK)
+        return KEM_ERROR;
     *lpImi = rec.lImi;
-    return 1;
+    return KEM_OK;
 }
 
 } // namespace
 
 LONG T621PrevCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
     if (!PositionOk(lpOD->lPresent))
-        return -1;
+        return KEM_ERROR;
     if (lpOD->lPresent == lpOD->lTopPosition)
-        return -2;
-    if (lpOD->nKindFlg == 0)
+        return KEM_NOT_FOUND;
+    if (lpOD->nKindFlg == KEM_KIND_READING)
         return T6132PNCheck('B', lpOD->lPresent, OptHeadArea(lpOD, lpFH), lpOut, lpFH);
-    if (lpOD->nDirectFlg != 0) {
+    if (lpOD->nDirectFlg != KEM_DIR_FORWARD) {
         if (lpOD->lPresent < 3)
-            return -1;
+            return KEM_ERROR;
         *lpOut = lpOD->lPresent - 3;
-        return 1;
+        return KEM_OK;
     }
     // The previous notation record's closing size byte.
     LONG size;
-    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent - 1, 1, &size, lpFH) != 1 ||
+    if (ReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent - 1, 1, &size, lpFH) != KEM_OK ||
         size < 5 || size == 0xFF || size > lpOD->lPresent)
-        return -1;
+        return KEM_ERROR;
     *lpOut = lpOD->lPresent - size;
-    return 1;
+    return KEM_OK;
 }
 
 LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
     if (!PositionOk(lpOD->lPresent))
-        return -1;
+        return KEM_ERROR;
     const LONG nArea = OptHeadArea(lpOD, lpFH);
-    if (lpOD->nKindFlg == 0) {
+    if (lpOD->nKindFlg == KEM_KIND_READING) {
         LONG next;
         LONG r = T6132PNCheck('N', lpOD->lPresent, nArea, &next, lpFH);
-        if (r != 1 || lpOD->nDirectFlg == 0) {
-            if (r == 1)
+        if (r != KEM_OK || lpOD->nDirectFlg == KEM_DIR_FORWARD) {
+            if (r == KEM_OK)
                 *lpOut = next;
             return r;
         }
@@ -72,67 +73,56 @@ LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut) {
         MoveRev(key, lpOD->szSrchBuf, 2);
         LONG pos;
         r = T613MSrch(lpOD, key, next, &pos, lpFH);
-        if (r == -1)
-            return -1;
-        if (r != 1)
-            return -2;
+        if (r == KEM_ERROR)
+            return KEM_ERROR;
+        if (r != KEM_OK)
+            return KEM_NOT_FOUND;
         *lpOut = pos;
-        return 1;
+        return KEM_OK;
     }
     LONG found;
     LONG r;
-    if (lpOD->nDirectFlg == 0) {
+    if (lpOD->nDirectFlg == KEM_DIR_FORWARD) {
         LONG size;
-        if (ReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent, 1, &size, lpFH) != 1 ||
+        if (ReadBE(OptHdl(lpOD, lpFH, OAREA_HJD), lpOD->lPresent, 1, &size, lpFH) != KEM_OK ||
             size < 5 || size == 0xFF)
-            return -1;
+            return KEM_ERROR;
         r = T6822SData(lpOD, lpOD->szSrchBuf, lpOD->lPresent + size, &found, lpFH);
     } else {
         char rev[sizeof lpOD->szSrchBuf + 2];
         MoveRev(rev, lpOD->szSrchBuf, 2);
         r = T6831STable(lpOD, rev, lpOD->lPresent + 3, 0, &found, lpFH);
     }
-    if (r == 1)
+    if (r == KEM_OK)
         *lpOut = found;
     return r;
 }
 
-LONG T62Prev(LPODATA lpOD, LPKEMFHDL lpFH) {
+namespace {
+
+// Moves to the neighbour a check finds (the entry is loaded by the caller).
+LONG MoveTo(LPODATA lpOD, LPKEMFHDL lpFH, LONG (*check)(LPODATA, LPKEMFHDL, LONG *)) {
     LONG at;
-    LONG r = T621PrevCheck(lpOD, lpFH, &at);
-    if (r == 1)
+    LONG r = check(lpOD, lpFH, &at);
+    if (r == KEM_OK)
         lpOD->lPresent = at;
     return r;
 }
 
-LONG T63Next(LPODATA lpOD, LPKEMFHDL lpFH) {
-    LONG at;
-    LONG r = T631NextCheck(lpOD, lpFH, &at);
-    if (r == 1)
-        lpOD->lPresent = at;
-    return r;
-}
+} // namespace
+
+LONG T62Prev(LPODATA lpOD, LPKEMFHDL lpFH) { return MoveTo(lpOD, lpFH, T621PrevCheck); }
+
+LONG T63Next(LPODATA lpOD, LPKEMFHDL lpFH) { return MoveTo(lpOD, lpFH, T631NextCheck); }
 
 LONG T6PageSet(LPODATA lpOD, LPKEMFHDL lpFH) {
-    LONG at;
-    lpOD->nPageFlg = 0;
-    LONG r = T621PrevCheck(lpOD, lpFH, &at);
-    if (r == -1)
-        return -1;
-    if (r > 0)
-        lpOD->nPageFlg += 2;
-    r = T631NextCheck(lpOD, lpFH, &at);
-    if (r == -1)
-        return -1;
-    if (r > 0)
-        lpOD->nPageFlg += 1;
-    return 1;
+    return SetPageFlags(lpOD, lpFH, T621PrevCheck, T631NextCheck);
 }
 
 LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH) {
     LONG lImi;
-    if (EntryImi(lpOD, lpOD->lPresent, &lImi, lpFH) != 1)
-        return -1;
+    if (EntryImi(lpOD, lpOD->lPresent, &lImi, lpFH) != KEM_OK)
+        return KEM_ERROR;
     BYTE *h = lpOD->aHistory;
     std::memset(h, 0, sizeof lpOD->aHistory);
     h[0] = static_cast<BYTE>(lpOD->nOptionNo * 10 + (OptPacked(lpOD, lpFH) ? 5 : 6));
@@ -142,7 +132,7 @@ LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH) {
     std::memcpy(h + kHistName, name, strnlen(name, kNameSize - 1));
     for (int i = 0; i < 4; ++i)
         h[kHistImi + i] = static_cast<BYTE>((static_cast<uint32_t>(lImi) >> (8 * i)) & 0xFF);
-    return 1;
+    return KEM_OK;
 }
 
 LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH) {
@@ -158,7 +148,7 @@ LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH) {
             found = n;
     }
     if (!found)
-        return -2;
+        return KEM_NOT_FOUND;
     lpOD->nOptionNo = found;
     LONG lImi = static_cast<LONG>(h[kHistImi] | (h[kHistImi + 1] << 8) |
                                   (h[kHistImi + 2] << 16) |
@@ -174,18 +164,18 @@ LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH) {
     lpOD->nDirectFlg = 0;
     lpOD->nKindFlg = 0;
     if (T61Search(lpOD, lpFH) < 0)
-        return -2;
+        return KEM_NOT_FOUND;
 
     // Among entries of the same reading the meaning tells them apart.
     for (LONG steps = OptMaxSteps(lpOD, lpFH, OAREA_JM); steps > 0; --steps) {
         LONG cur;
-        if (EntryImi(lpOD, lpOD->lPresent, &cur, lpFH) != 1)
-            return -1;
+        if (EntryImi(lpOD, lpOD->lPresent, &cur, lpFH) != KEM_OK)
+            return KEM_ERROR;
         if (cur == lImi)
-            return 1;
+            return KEM_OK;
         LONG r = T63Next(lpOD, lpFH);
-        if (r != 1)
+        if (r != KEM_OK)
             return r;
     }
-    return -1;
+    return KEM_ERROR;
 }

@@ -11,6 +11,13 @@
 
 #include "kemwsub.h"
 
+// Results of the internal steps besides those of SrchOption (kemdll.h).
+enum {
+    OPT_END_MARK = -2,     // a read met the end mark of its area
+    OPT_PAST_END = -3,     // the word sorts after every indexed initial
+    OPT_NOT_INDEXED = -3,  // empty word, or a character no index covers
+};
+
 constexpr LONG kOptMaxHead = 100;    // longest headword record (bytes)
 constexpr LONG kOptRecHead = 10;     // length, meaning, previous, next
 constexpr LONG kOptMaxNotation = 250; // notation bytes of an OHJD record
@@ -91,7 +98,7 @@ LONG OptReadImi(LPODATA lpOD, LONG lOffset, std::string *lpText, LONG *lpnDic, W
 LONG T68Hsrch(LPODATA lpOD, LPKEMFHDL lpFH);
 void T681SpcCut(LPSTR lpszBuf);
 LONG T682HJunbiki(LPODATA lpOD, LPKEMFHDL lpFH);
-LONG T6821HIdx1(LONG nArea, WORD wChar, LONG *lpOut, LPKEMFHDL lpFH);
+LONG T6821HIdx1(LONG nArea, LPCSTR lpszChar, LONG *lpOut, LPKEMFHDL lpFH);
 LONG T6822SData(LPODATA lpOD, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
 // Reads the OHJD record at lOffset: its size, OJM offset and notation cut
 // at ・ (lpszNotation holds kOptMaxNotation + 1 bytes). -2 at the end mark.
@@ -102,7 +109,6 @@ LONG T6831STable(LPODATA lpOD, LPCSTR lpszRev, LONG lStart, LONG nStep, LONG *lp
                  LPKEMFHDL lpFH);
 
 // ---- Lists (option_list.cpp) ---------------------------------------------------
-LONG T671Page(LPODATA lpOD, LPLDATA lpLIST, LONG nMode, LPKEMFHDL lpFH);
 // The start of a meaning for a list line: at most 40 bytes and the NUL.
 LONG T6711GetImi(LONG lOffset, LPSTR lpszBuf, LPODATA lpOD, LPKEMFHDL lpFH);
 LONG T672Skip(LONG nMode, LONG nSet, LPODATA lpOD, LPLDATA lpLIST, LPKEMFHDL lpFH);

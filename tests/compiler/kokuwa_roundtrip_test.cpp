@@ -60,10 +60,11 @@ TEST_F(Roundtrip, KokugoMeaningsDecode) {
     EXPECT_EQ(std::string(jd.szHBuf), Str("8CAE"));
     EXPECT_EQ(std::string(jd.szIBuf), Str("F94F 82A9 82AC 8142 0D0A F94E 8142"));
     // かき: the first of the homonyms かき / カキ; code 1 ends the sentence
-    // and shows nothing itself, so no second 。 follows.
+    // and, having no character, keeps its place as 0xFF 0xFF, after which
+    // the text ends with one more 。.
     ASSERT_EQ(Search(0, 0, 0, "82A9 82AB"), 1);
     EXPECT_EQ(std::string(jd.szHBuf), Str("8A60"));
-    EXPECT_EQ(std::string(jd.szIBuf), Str("F94F 89CA 95A8 8142"));
+    EXPECT_EQ(std::string(jd.szIBuf), Str("F94F 89CA 95A8 8142 FFFF 8142"));
     // The next entry is the homonym カキ, which has no Waei meaning.
     jd.nModeFlg = KEM_MODE_NEXT;
     ASSERT_EQ(SrchKokuWa(&jd, &fh), 1);

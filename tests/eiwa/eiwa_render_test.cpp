@@ -68,6 +68,8 @@ TEST(EiwaRender, MeaningText) {
          kOne + "a" + kCrLf + Sj({0xF94D}) + "b"},
         {"code 0xED: す。", "a\xED", 1, kOne + "a" + Sj({0x82B7, 0x8142})},
         {"kanji copied", "\x8A\x77", 1, kOne + Sj({0x8A77})},
+        {"a code without a character keeps its place", "a\x80" "b\x7F", 1,
+         kOne + "a\xFF\xFF" "b\xFF\xFF"},
         {"a lead byte at the end is dropped", "a\x8A", 1, kOne + "a"},
     };
     for (const Case &c : cases)

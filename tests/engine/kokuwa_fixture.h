@@ -44,11 +44,11 @@ inline const char kKokuwaSource[] =
 struct KokuwaSet {
     TempDir dir;
     KEMFHDL fh{};
-    KokuwaSet() {
+    explicit KokuwaSet(const char *lpszSource = kKokuwaSource) {
         kemc::DicSet set;
         kemc::KokuWaReport report;
         std::string error;
-        if (!kemc::CompileKokuWa(kKokuwaSource, set, report, error) ||
+        if (!kemc::CompileKokuWa(lpszSource, set, report, error) ||
             !kemc::WriteDicSet(dir.path(), set, kemc::kCurrentStamp, error) ||
             OpenKemdic(&fh, dir.path().c_str()) != 1)
             ADD_FAILURE() << "fixture: " << error;

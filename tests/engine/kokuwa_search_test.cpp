@@ -32,7 +32,7 @@ TEST(SrchKokuWa, WordKindAndDirection) {
         {"こうこう", 0, 1, 1, 0, "こうこう", "高校"}, // reverse: ends with
         {"校", 0, 1, 1, 1, "こう", "校"},             // 校 itself sorts first reversed
         {"切る", 0, 0, 1, 1, "きる", "切る・斬る"},   // compared up to ・
-        {"人々", 0, 0, 1, 1, "ひとびと", "人人"},     // searched (and found) as 人人
+        {"人々", 0, 0, 1, 1, "ひとびと", "人々"},     // found as 人人, shown as written
         {"読み込む", 0, 0, 1, 1, "よみこみ", "読込"}, // okurigana cut on retry
     };
     for (const Case &c : cases) {
