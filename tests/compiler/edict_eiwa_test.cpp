@@ -1,8 +1,6 @@
 // The English-Japanese importer: gloss tags, inflected forms from WordNet and
 // Hunspell, and small EDICT texts inverted, compiled and searched through the
 // engine. The morphology data are Debian's (wordnet-base, hunspell-en-us).
-#include <iconv.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -16,24 +14,11 @@
 #include "edict_eiwa.h"
 #include "eiwa_areas.h"
 #include "kemdll.h"
+#include "text_codec.h"
 
 using kemedict::GlossClass;
 
 namespace {
-
-std::string Conv(const std::string &in, const char *to, const char *from) {
-    iconv_t cd = iconv_open(to, from);
-    std::string out(in.size() * 4 + 8, '\0');
-    char *src = const_cast<char *>(in.data());
-    size_t left = in.size(), room = out.size();
-    char *dst = out.data();
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1))
-        return "";
-    out.resize(out.size() - room);
-    return out;
-}
 
 TEST(EdictEiwa, GlossClasses) {
     struct Case {
@@ -174,7 +159,7 @@ struct Imported {
     kemedict::EiwaReport report;
     KEMFHDL fh{};
     explicit Imported(const char *utf8 = kSample) {
-        kemedict::ImportEdictEiwa(Conv(utf8, "EUC-JP", "UTF-8"), &Morphology(), source, report);
+        kemedict::ImportEdictEiwa(kemtest::EucOf(utf8), &Morphology(), source, report);
         kemc::EiwaSource src;
         kemc::EiwaCounts counts;
         std::string error;
@@ -215,7 +200,7 @@ TEST(EdictEiwa, InvertedSetIsSearchable) {
         ed.nEngSizeFlg = 1;
         std::strcpy(ed.szSrchBuf, word);
         LONG r = SrchEiwa(&ed, &im.fh);
-        meaning = Conv(ed.szIBuf, "UTF-8", "CP932");
+        meaning = kemtest::Utf8Of(ed.szIBuf);
         return std::make_pair(r, std::string(ed.szMBuf));
     };
     std::string meaning;

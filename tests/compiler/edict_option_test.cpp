@@ -1,10 +1,10 @@
 // EDICT lines in the packaged option dictionary source format.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include "edict_import.h"
 #include "edict_line.h"
 #include "option_source.h"
+#include "text_codec.h"
 
 TEST(EdictOption, SourceLines) {
     struct Case {
@@ -30,16 +30,7 @@ TEST(EdictOption, ImportKeepsOnlyStorableLines) {
     const std::string utf8 = "header /x/\n犬 [いぬ] /dog/\n猫 [ねこ] /cat/\n〇 [〇] /zero/\n";
     // EUC-JP of the text above.
     std::string euc;
-    {
-        iconv_t cd = iconv_open("EUC-JP", "UTF-8");
-        std::string in = utf8, out(in.size() * 2, '\0');
-        char *pi = in.data(), *po = out.data();
-        size_t ni = in.size(), no = out.size();
-        ASSERT_NE(iconv(cd, &pi, &ni, &po, &no), static_cast<size_t>(-1));
-        iconv_close(cd);
-        out.resize(out.size() - no);
-        euc = out;
-    }
+    ASSERT_TRUE(kemtest::TryConvert(utf8, "EUC-JP", "UTF-8", euc));
     std::string source;
     kemedict::EdictReport report;
     kemedict::ImportEdict(euc, source, report, true);
