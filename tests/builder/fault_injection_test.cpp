@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../common/fault_inject.h"
+#include "fault_inject.h"
 #include "files.h"
 #include "sjis_literal.h"
 #include "temp_dir_test.h"

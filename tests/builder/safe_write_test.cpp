@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../common/fault_inject.h"
+#include "fault_inject.h"
 #include "temp_dir_test.h"
 #include "safe_write.h"
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/fixture.h"
+#include "fixture.h"
 #include "dic_set.h"
 #include "edict_eiwa.h"
 #include "eiwa_areas.h"
