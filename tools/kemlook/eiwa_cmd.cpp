@@ -27,10 +27,8 @@ void PrintEntry(const EDATA &ed, FILE *out) {
 } // namespace
 
 int RunEiwa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
-    if (args.words.size() != 1) {
-        std::fputs("kemlook: give one word to look up\n", stderr);
+    if (!OneWord(args))
         return 2;
-    }
     EDATA ed;
     std::memset(&ed, 0, sizeof ed);
     ed.nDirectFlg = args.Has("--reverse") ? 1 : 0;

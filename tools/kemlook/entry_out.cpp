@@ -42,3 +42,10 @@ LISTDATA FirstListRequest(const LookArgs &args, long lines) {
     l.iMaxLine = lines > 10 ? 10 : static_cast<LONG>(lines);
     return l;
 }
+
+bool OneWord(const LookArgs &args) {
+    if (args.words.size() == 1)
+        return true;
+    std::fputs("kemlook: give one word to look up\n", stderr);
+    return false;
+}

@@ -20,6 +20,10 @@ void PrintIndented(const std::string &utf8, const char *indent, FILE *out);
 // flags and, with bInitials, the initial-letter flags.
 void PrintList(const LISTDATA &l, bool bInitials, FILE *out);
 
+// Whether exactly one word is given to look up; says so on standard error
+// otherwise.
+bool OneWord(const LookArgs &args);
+
 // The word to look up into a request's search buffer; says why on standard
 // error when it cannot go there.
 bool SearchWord(const std::string &utf8, char *buf, size_t size);

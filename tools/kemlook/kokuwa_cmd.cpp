@@ -18,10 +18,8 @@ void PrintEntry(const JDATA &jd, FILE *out) {
 } // namespace
 
 int RunKokuWa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
-    if (args.words.size() != 1) {
-        std::fputs("kemlook: give one word to look up\n", stderr);
+    if (!OneWord(args))
         return 2;
-    }
     JDATA jd;
     std::memset(&jd, 0, sizeof jd);
     jd.nDicFlg = args.dic == "waei" ? 1 : 0;

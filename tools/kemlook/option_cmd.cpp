@@ -34,10 +34,8 @@ bool SetOptionNames(const LookArgs &args, KEMFHDL &fh) {
 }
 
 int RunOption(const LookArgs &args, KEMFHDL &fh, FILE *out) {
-    if (args.words.size() != 1) {
-        std::fputs("kemlook: give one word to look up\n", stderr);
+    if (!OneWord(args))
         return 2;
-    }
     ODATA od;
     std::memset(&od, 0, sizeof od);
     od.nOptionNo = OptionNumber(args.dic);
