@@ -14,14 +14,14 @@ namespace {
 
 struct ControlClass {
     ULONG cls;
-    QWidget *(*create)(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-    ControlMessage message;                 // nullptr: answers no control message
-    bool (*setText)(HWND h, const QString &t);  // nullptr: holds no text
-    QString (*text)(HWND h);
-    int dlgCode;                            // WM_QUERYDLGCODE
-    bool labelled;       // named after the static text just before it
-    bool showsOnly;      // the user cannot change its text ...
-    ULONG showsOnlyStyle;  // ... or cannot when it has this style
+    ControlCreate *create;
+    ControlMessage *message;  // nullptr: answers no control message
+    ControlSetText *setText;  // nullptr: holds no text
+    ControlGetText *text;
+    int dlgCode;             // WM_QUERYDLGCODE
+    bool labelled;           // named after the static text just before it
+    bool showsOnly;          // the user cannot change its text ...
+    ULONG showsOnlyStyle;    // ... or cannot when it has this style
 };
 
 const ControlClass kClasses[] = {

@@ -19,46 +19,45 @@ void Notify(HWND ctl, int code);
 // The text cut to what fits limit Shift-JIS bytes (entry fields' limit).
 QString CutToBytes(const QString &t, int limit);
 
+// Makes a control's widget from its template item and text.
+using ControlCreate = QWidget *(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
 // A family's answer to a control message: true with the reply in result,
 // false when the message is not one of the family's own.
-using ControlMessage = bool (*)(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT &result);
+using ControlMessage = bool(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT &result);
+// Sets (false: the control holds no text it can set) and reads its text.
+using ControlSetText = bool(HWND h, const QString &t);
+using ControlGetText = QString(HWND h);
 
 // Labels, icons and group frames (controls_static.cpp).
-QWidget *CreateStatic(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-QWidget *CreateIcon(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-QWidget *CreateGroupBox(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-bool SetStaticText(HWND h, const QString &t);
-QString StaticText(HWND h);
+ControlCreate CreateStatic, CreateIcon, CreateGroupBox;
+ControlSetText SetStaticText;
+ControlGetText StaticText;
 
 // Push buttons, radio buttons and check boxes (controls_button.cpp).
-QWidget *CreatePushButton(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-QWidget *CreateRadioButton(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-QWidget *CreateCheckBox(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-bool ButtonMsg(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT &result);
-bool SetButtonText(HWND h, const QString &t);
-QString ButtonText(HWND h);
+ControlCreate CreatePushButton, CreateRadioButton, CreateCheckBox;
+ControlMessage ButtonMsg;
+ControlSetText SetButtonText;
+ControlGetText ButtonText;
 
 // Entry fields and multi-line fields (controls_edit.cpp).
-QWidget *CreateEntryField(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-QWidget *CreateMle(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-bool EditMsg(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT &result);
-bool SetEditText(HWND h, const QString &t);
-QString EditText(HWND h);
+ControlCreate CreateEntryField, CreateMle;
+ControlMessage EditMsg;
+ControlSetText SetEditText;
+ControlGetText EditText;
 
 // List boxes and drop-down lists (controls_list.cpp).
-QWidget *CreateListBox(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-QWidget *CreateComboBox(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-bool ListMsg(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT &result);
-bool SetListText(HWND h, const QString &t);
-QString ListText(HWND h);
+ControlCreate CreateListBox, CreateComboBox;
+ControlMessage ListMsg;
+ControlSetText SetListText;
+ControlGetText ListText;
 
 // Value sets: a grid of cells to pick from (controls_valueset.cpp).
-QWidget *CreateValueSet(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-bool ValueSetMsg(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT &result);
+ControlCreate CreateValueSet;
+ControlMessage ValueSetMsg;
 
 // Scroll bars (controls_scrollbar.cpp).
-QWidget *CreateScrollBar(HWND h, const DLGITEM &it, const QString &text, QWidget *parent);
-bool ScrollBarMsg(HWND h, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT &result);
+ControlCreate CreateScrollBar;
+ControlMessage ScrollBarMsg;
 
 }  // namespace kp
 
