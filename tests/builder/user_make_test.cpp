@@ -13,9 +13,9 @@
 #include "kembuilder.h"
 #include "kemmask.h"
 
-using kemtest::ListDir;
 using kemtest::Be3;
 using kemtest::Le32;
+using kemtest::ListDir;
 using kemtest::Masked;
 using kemtest::ReadFile;
 using kemtest::Sj;
