@@ -4,7 +4,6 @@
 //
 // Needs the sample set: out/dic and out/edict.kks (scripts/main-job.sh
 // builds them); KEM_BENCH_DIC and KEM_BENCH_SOURCE override the paths.
-#include <iconv.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "kemdll.h"
+#include "text_codec.h"
 
 namespace {
 
@@ -28,18 +28,10 @@ std::string Env(const char *name, const char *def) {
     return v && *v ? v : def;
 }
 
+// The Shift-JIS of a UTF-8 field; empty when it has none.
 std::string ToSjis(const std::string &utf8) {
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    std::string out(utf8.size() * 2 + 4, '\0');
-    char *src = const_cast<char *>(utf8.data());
-    size_t left = utf8.size(), room = out.size();
-    char *dst = out.data();
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1))
-        return "";
-    out.resize(out.size() - room);
-    return out;
+    std::string out;
+    return kemtest::TryConvert(utf8, "CP932", "UTF-8", out) ? out : std::string();
 }
 
 // Reverses a Shift-JIS string of double-byte characters.

@@ -146,12 +146,7 @@ bool CreateInstallFrame();
 MRESULT MywndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 void EndOfRun();
 
-MRESULT dlog01Proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT dlog02Proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT dlog03Proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT dlog04Proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT dlog05Proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT dlog06Proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+FNWP dlog01Proc, dlog02Proc, dlog03Proc, dlog04Proc, dlog05Proc, dlog06Proc;
 extern const DLGTEMPLATE dlgWelcome, dlgGaiji, dlgDirectory, dlgDrive, dlgCopy, dlgChoice;
 extern const ACCELDEF aInstAccel[];
 extern const int nInstAccel;

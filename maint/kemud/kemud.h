@@ -111,16 +111,8 @@ extern const DLGTEMPLATE dlgTBar, dlgStat, dlgVers, dlgFind, dlgFile, dlgConv, d
 const char *KemudString(int id);
 
 // Window and dialog procedures.
-MRESULT MENUMAINwndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGTBARdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGSTATdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGVERSdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGFILEdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGCONVdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGADEDdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGFINDdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGEDITdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT DLOGJADDdlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+FNWP MENUMAINwndProc, DLOGTBARdlgProc, DLOGSTATdlgProc, DLOGVERSdlgProc, DLOGFILEdlgProc,
+    DLOGCONVdlgProc, DLOGADEDdlgProc, DLOGFINDdlgProc, DLOGEDITdlgProc, DLOGJADDdlgProc;
 
 // Start-up and end of the program.
 int Initialize();

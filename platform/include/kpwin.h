@@ -19,7 +19,9 @@ typedef KPWINDOW *HWND;
 typedef intptr_t MPARAM;
 typedef intptr_t MRESULT;
 typedef uint32_t ULONG;
-typedef MRESULT (*PFNWP)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// A window or dialog procedure; programs declare theirs as `FNWP Name;`.
+typedef MRESULT FNWP(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+typedef FNWP *PFNWP;
 
 // A parameter that carries two 16-bit halves (low, high), as control
 // notifications and scroll commands do.

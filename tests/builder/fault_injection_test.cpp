@@ -5,8 +5,10 @@
 
 #include <string>
 
-#include "../common/fault_inject.h"
-#include "builder_test_util.h"
+#include "fault_inject.h"
+#include "files.h"
+#include "sjis_literal.h"
+#include "temp_dir_test.h"
 #include "kembuilder.h"
 
 using kemfault::EveryFault;
@@ -17,7 +19,7 @@ using kemtest::WriteFile;
 
 namespace {
 
-class BuilderFaults : public kemtest::BuilderTest {
+class BuilderFaults : public kemtest::TempDirTest {
 protected:
     // A checked and sorted text of three entries, and an older dictionary.
     void MakeInputs()

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../common/fault_inject.h"
-#include "builder_test_util.h"
+#include "fault_inject.h"
+#include "temp_dir_test.h"
 #include "safe_write.h"
 
 using kemfault::Slurp;
@@ -17,7 +17,7 @@ using kemfault::Temps;
 
 namespace {
 
-class SafeWriteTest : public kemtest::BuilderTest {};
+class SafeWriteTest : public kemtest::TempDirTest {};
 
 TEST_F(SafeWriteTest, ReplacesWhereALinkPointsAndKeepsPermissions)
 {

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "builder_test_util.h"
+#include "files.h"
+#include "sjis_literal.h"
+#include "temp_dir_test.h"
 #include "kembuilder.h"
 #include "kemmask.h"
 
@@ -52,7 +54,7 @@ std::string FakeDic(uint32_t nCount)
     return s;
 }
 
-class TextCheckTest : public kemtest::BuilderTest {
+class TextCheckTest : public kemtest::TempDirTest {
 protected:
     LONG Check(const std::string &sText, const char *lpszDic = "none.usr")
     {

@@ -5,36 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "builder_test_util.h"
+#include "dic_bytes.h"
+#include "files.h"
+#include "sjis_literal.h"
+#include "temp_dir_test.h"
 #include "kembuilder.h"
 #include "kemmask.h"
 
+using kemtest::Be3;
+using kemtest::Le32;
+using kemtest::Masked;
 using kemtest::ReadFile;
 using kemtest::Sj;
 using kemtest::WriteFile;
 
 namespace {
-
-std::string Masked(std::string s)
-{
-    for (char &c : s)
-        c = static_cast<char>(static_cast<unsigned char>(c) ^ KEM_DATA_MASK);
-    return s;
-}
-
-std::string Le32(uint32_t u)
-{
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; i++)
-        s[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-    return s;
-}
-
-std::string Be3(uint32_t u)
-{
-    return {static_cast<char>(u >> 16), static_cast<char>((u >> 8) & 0xFF),
-            static_cast<char>(u & 0xFF)};
-}
 
 // A user dictionary file around hand-made areas.
 std::string DicOf(const std::string &sJM, const std::string &sImi)
@@ -63,7 +48,7 @@ std::string Imi(const std::string &s)
            static_cast<char>(s.size() & 0xFF) + s;
 }
 
-class ConvMergeTest : public kemtest::BuilderTest {
+class ConvMergeTest : public kemtest::TempDirTest {
 protected:
     // Check, sort and build a text into a dictionary.
     LONG Build(const std::string &sText, const std::string &sDic)

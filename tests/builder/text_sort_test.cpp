@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "builder_test_util.h"
+#include "files.h"
+#include "sjis_literal.h"
+#include "temp_dir_test.h"
 #include "kembuilder.h"
 
 using kemtest::Exists;
@@ -17,7 +19,7 @@ using kemtest::WriteFile;
 
 namespace {
 
-class TextSortTest : public kemtest::BuilderTest {
+class TextSortTest : public kemtest::TempDirTest {
 protected:
     LONG Sort(const std::string &sText)
     {

@@ -6,37 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "builder_test_util.h"
+#include "dic_bytes.h"
+#include "files.h"
+#include "sjis_literal.h"
+#include "temp_dir_test.h"
 #include "kembuilder.h"
 #include "kemmask.h"
 
+using kemtest::Be3;
+using kemtest::Le32;
 using kemtest::ListDir;
+using kemtest::Masked;
 using kemtest::ReadFile;
 using kemtest::Sj;
 using kemtest::WriteFile;
 
 namespace {
-
-std::string Masked(std::string s)
-{
-    for (char &c : s)
-        c = static_cast<char>(static_cast<unsigned char>(c) ^ KEM_DATA_MASK);
-    return s;
-}
-
-std::string Le32(uint32_t u)
-{
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; i++)
-        s[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-    return s;
-}
-
-std::string Be3(uint32_t u)
-{
-    return {static_cast<char>(u >> 16), static_cast<char>((u >> 8) & 0xFF),
-            static_cast<char>(u & 0xFF)};
-}
 
 // The three areas of a user dictionary file, unmasked, by its size table.
 struct Areas {
@@ -70,7 +55,7 @@ size_t Entry(unsigned h, unsigned l)
     return ((h - 0x21) * 94 + (l - 0x21)) * 3;
 }
 
-class UserMakeTest : public kemtest::BuilderTest {
+class UserMakeTest : public kemtest::TempDirTest {
 protected:
     LONG Make(const std::string &sSorted, const char *lpszDic = "user.usr")
     {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/fixture.h"
+#include "fixture.h"
 #include "dic_set.h"
 #include "edict_eiwa.h"
 #include "eiwa_areas.h"
@@ -159,7 +159,7 @@ struct Imported {
     kemedict::EiwaReport report;
     KEMFHDL fh{};
     explicit Imported(const char *utf8 = kSample) {
-        kemedict::ImportEdictEiwa(kemtest::Convert(utf8, "EUC-JP", "UTF-8"), &Morphology(), source, report);
+        kemedict::ImportEdictEiwa(kemtest::EucOf(utf8), &Morphology(), source, report);
         kemc::EiwaSource src;
         kemc::EiwaCounts counts;
         std::string error;
@@ -200,7 +200,7 @@ TEST(EdictEiwa, InvertedSetIsSearchable) {
         ed.nEngSizeFlg = 1;
         std::strcpy(ed.szSrchBuf, word);
         LONG r = SrchEiwa(&ed, &im.fh);
-        meaning = kemtest::Convert(ed.szIBuf, "UTF-8", "CP932");
+        meaning = kemtest::Utf8Of(ed.szIBuf);
         return std::make_pair(r, std::string(ed.szMBuf));
     };
     std::string meaning;

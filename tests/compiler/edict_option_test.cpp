@@ -29,7 +29,8 @@ TEST(EdictOption, ImportKeepsOnlyStorableLines) {
     // Header line, two entries, one whose reading has nothing searchable.
     const std::string utf8 = "header /x/\n犬 [いぬ] /dog/\n猫 [ねこ] /cat/\n〇 [〇] /zero/\n";
     // EUC-JP of the text above.
-    const std::string euc = kemtest::Convert(utf8, "EUC-JP", "UTF-8");
+    std::string euc;
+    ASSERT_TRUE(kemtest::TryConvert(utf8, "EUC-JP", "UTF-8", euc));
     std::string source;
     kemedict::EdictReport report;
     kemedict::ImportEdict(euc, source, report, true);

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/fixture.h"
+#include "fixture.h"
 #include "kanwa_compiler.h"
 #include "kemwsub.h"
 #include "kokuwa_compiler.h"

@@ -1,6 +1,6 @@
 // SrchEijukugo: the AND search over one, two and three words, check mode,
 // history mode, the word split and damaged idiom areas.
-#include "../engine/test_strings.h"
+#include "test_strings.h"
 #include "eiwa_fixture.h"
 
 using namespace kemtest;

@@ -1,6 +1,6 @@
 // ListEiwa: homograph and headword lists, paging, initial-letter jumps and
 // opening a line.
-#include "../engine/test_strings.h"
+#include "test_strings.h"
 #include "eiwa_fixture.h"
 
 using namespace kemtest;

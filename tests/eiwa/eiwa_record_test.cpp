@@ -2,7 +2,7 @@
 // the stack held before, and a refused command leaves the record as it was.
 #include <gtest/gtest.h>
 
-#include "../engine/stack_dirt.h"
+#include "stack_dirt.h"
 #include "eiwa_fixture.h"
 
 using kemtest::EiwaSet;

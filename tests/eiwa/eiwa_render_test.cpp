@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/test_strings.h"
+#include "test_strings.h"
 #include "t3eiwa.h"
 
 namespace {

@@ -5,56 +5,52 @@
 #include <gtest/gtest.h>
 
 #include "kemdll.h"
+#include "record_layout.h"
 
 TEST(KemfhdlLayout, SizeIsFixed) { EXPECT_EQ(sizeof(KEMFHDL), 1680u); }
 
 TEST(RequestRecords, SizesAndOffsets) {
     EXPECT_EQ(sizeof(JDATA), 1068u);
-    EXPECT_EQ(offsetof(JDATA, lPresent), 32u);
-    EXPECT_EQ(offsetof(JDATA, szSrchBuf), 44u);
-    EXPECT_EQ(offsetof(JDATA, szIBuf), 210u);
-    EXPECT_EQ(offsetof(JDATA, aHistory), 812u);
     EXPECT_EQ(sizeof(LISTDATA), 484u);
-    EXPECT_EQ(offsetof(LISTDATA, alOffset), 20u);
-    EXPECT_EQ(offsetof(LISTDATA, aszBuf), 64u);
+    kemtest::ExpectFieldsAt({
+        KEM_FIELD_AT(JDATA, lPresent, 32),
+        KEM_FIELD_AT(JDATA, szSrchBuf, 44),
+        KEM_FIELD_AT(JDATA, szIBuf, 210),
+        KEM_FIELD_AT(JDATA, aHistory, 812),
+        KEM_FIELD_AT(LISTDATA, alOffset, 20),
+        KEM_FIELD_AT(LISTDATA, aszBuf, 64),
+    });
 }
 
 TEST(KemfhdlLayout, FieldOffsets) {
-    struct Case {
-        const char *field;
-        size_t actual;
-        size_t expected;
-    };
-    const Case cases[] = {
-        {"hKemdic01", offsetof(KEMFHDL, hKemdic01), 0},
-        {"hKemdic02", offsetof(KEMFHDL, hKemdic02), 4},
-        {"hDozure04", offsetof(KEMFHDL, hDozure04), 8},
-        {"hKemdic05", offsetof(KEMFHDL, hKemdic05), 12},
-        {"hKemdic06", offsetof(KEMFHDL, hKemdic06), 16},
-        {"hKemdicKP", offsetof(KEMFHDL, hKemdicKP), 20},
-        {"hKemOption", offsetof(KEMFHDL, hKemOption), 24},
-        {"nWd1Hdl", offsetof(KEMFHDL, nWd1Hdl), 40},
-        {"nImiHdl", offsetof(KEMFHDL, nImiHdl), 80},
-        {"nEm1Hdl", offsetof(KEMFHDL, nEm1Hdl), 88},
-        {"nKwo1Hdl", offsetof(KEMFHDL, nKwo1Hdl), 140},
-        {"nKwkbiHdl", offsetof(KEMFHDL, nKwkbiHdl), 220},
-        {"nOJ1Hdl", offsetof(KEMFHDL, nOJ1Hdl), 224},
-        {"nOGaijiHdl", offsetof(KEMFHDL, nOGaijiHdl), 336},
-        {"nOHGDHdl", offsetof(KEMFHDL, nOHGDHdl), 400},
-        {"lWd1TopAddr", offsetof(KEMFHDL, lWd1TopAddr), 416},
-        {"lImiTopAddr", offsetof(KEMFHDL, lImiTopAddr), 456},
-        {"lKwkbiTopAddr", offsetof(KEMFHDL, lKwkbiTopAddr), 596},
-        {"lOJ1TopAddr", offsetof(KEMFHDL, lOJ1TopAddr), 600},
-        {"lOHGDTopAddr", offsetof(KEMFHDL, lOHGDTopAddr), 776},
-        {"lWd1Size", offsetof(KEMFHDL, lWd1Size), 792},
-        {"lBhwdSize", offsetof(KEMFHDL, lBhwdSize), 828},
-        {"lEm1Size", offsetof(KEMFHDL, lEm1Size), 832},
-        {"lKwkbiSize", offsetof(KEMFHDL, lKwkbiSize), 964},
-        {"lOJ1Size", offsetof(KEMFHDL, lOJ1Size), 968},
-        {"lOHGDSize", offsetof(KEMFHDL, lOHGDSize), 1144},
-        {"szOpt1Name", offsetof(KEMFHDL, szOpt1Name), 1160},
-        {"szOpt4Name", offsetof(KEMFHDL, szOpt4Name), 1550},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.field;
+    kemtest::ExpectFieldsAt({
+        KEM_FIELD_AT(KEMFHDL, hKemdic01, 0),
+        KEM_FIELD_AT(KEMFHDL, hKemdic02, 4),
+        KEM_FIELD_AT(KEMFHDL, hDozure04, 8),
+        KEM_FIELD_AT(KEMFHDL, hKemdic05, 12),
+        KEM_FIELD_AT(KEMFHDL, hKemdic06, 16),
+        KEM_FIELD_AT(KEMFHDL, hKemdicKP, 20),
+        KEM_FIELD_AT(KEMFHDL, hKemOption, 24),
+        KEM_FIELD_AT(KEMFHDL, nWd1Hdl, 40),
+        KEM_FIELD_AT(KEMFHDL, nImiHdl, 80),
+        KEM_FIELD_AT(KEMFHDL, nEm1Hdl, 88),
+        KEM_FIELD_AT(KEMFHDL, nKwo1Hdl, 140),
+        KEM_FIELD_AT(KEMFHDL, nKwkbiHdl, 220),
+        KEM_FIELD_AT(KEMFHDL, nOJ1Hdl, 224),
+        KEM_FIELD_AT(KEMFHDL, nOGaijiHdl, 336),
+        KEM_FIELD_AT(KEMFHDL, nOHGDHdl, 400),
+        KEM_FIELD_AT(KEMFHDL, lWd1TopAddr, 416),
+        KEM_FIELD_AT(KEMFHDL, lImiTopAddr, 456),
+        KEM_FIELD_AT(KEMFHDL, lKwkbiTopAddr, 596),
+        KEM_FIELD_AT(KEMFHDL, lOJ1TopAddr, 600),
+        KEM_FIELD_AT(KEMFHDL, lOHGDTopAddr, 776),
+        KEM_FIELD_AT(KEMFHDL, lWd1Size, 792),
+        KEM_FIELD_AT(KEMFHDL, lBhwdSize, 828),
+        KEM_FIELD_AT(KEMFHDL, lEm1Size, 832),
+        KEM_FIELD_AT(KEMFHDL, lKwkbiSize, 964),
+        KEM_FIELD_AT(KEMFHDL, lOJ1Size, 968),
+        KEM_FIELD_AT(KEMFHDL, lOHGDSize, 1144),
+        KEM_FIELD_AT(KEMFHDL, szOpt1Name, 1160),
+        KEM_FIELD_AT(KEMFHDL, szOpt4Name, 1550),
+    });
 }

@@ -16,15 +16,11 @@
 #include <vector>
 
 #include "install.h"
+#include "program_home.h"
 #include "qt_env.h"
 
 namespace fs = std::filesystem;
 
-struct ShownBox {
-    std::string text, caption;
-    ULONG style;
-};
-inline std::vector<ShownBox> g_boxes;
 inline int g_answer = MBID_OK;
 inline int RecordBox(HWND, const char *text, const char *caption, ULONG style) {
     g_boxes.push_back({text, caption, style});
@@ -36,23 +32,16 @@ protected:
     void SetUp() override {
         EnsureWindowLayer();
         oldCwd = fs::current_path();
-        dir = fs::temp_directory_path() /
-              ("kem-install-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = kemtest::MakeTestHome("install", fs::temp_directory_path());
         home = dir / "home";
         disk = dir / "disk";
         medium = dir / "medium";
-        fs::create_directories(home);
         fs::create_directories(disk);
         fs::create_directories(medium);
         std::ofstream(dir / "mounts") << "proc /proc proc rw 0 0\n"
                                       << "/dev/sdz1 " << disk.string() << " ext4 rw 0 0\n"
                                       << "tmpfs " << (dir / "tmpfs").string() << " tmpfs rw 0 0\n";
         KpSetDriveSource((dir / "mounts").c_str(), home.c_str());
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
         unsetenv("XDG_DATA_HOME");
         fs::current_path(medium);
         g_boxes.clear();

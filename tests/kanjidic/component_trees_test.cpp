@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/fixture.h"
+#include "fixture.h"
 #include "component_forms.h"
 #include "euc_text.h"
 #include "kanji_tree.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/fixture.h"
+#include "fixture.h"
 #include "euc_text.h"
 #include "kanjidic_import.h"
 #include "kanwa_compiler.h"

@@ -5,7 +5,6 @@
 #define KEM_TESTS_MAINT_FIXTURE_H
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -20,13 +19,9 @@
 #include "kemud.h"
 #include "kemudos2.h"
 #include "kemut.h"
+#include "program_home.h"
 #include "qt_env.h"
 
-struct ShownBox {
-    std::string text, caption;
-    ULONG style;
-};
-inline std::vector<ShownBox> g_boxes;
 inline std::deque<int> g_answers;  // answers to the next boxes; OK when empty
 inline int AnswerBox(HWND, const char *text, const char *caption, ULONG style) {
     g_boxes.push_back({text, caption, style});
@@ -51,15 +46,10 @@ protected:
         EnsureWindowLayer();
         namespace fs = std::filesystem;
         oldCwd = fs::current_path();
-        dir = fs::path("/tmp") /
-              ("kem-maint-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "home");
+        // Below /tmp itself: the fixture points TMPDIR into the folder.
+        dir = kemtest::MakeTestHome("maint", "/tmp");
         fs::create_directories(dir / "tmp");
         fs::current_path(dir);
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-        setenv("HOME", (dir / "home").c_str(), 1);
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
         // Drives: C: the home directory, D: the root file system.
         WriteAll((dir / "mounts").string(), "/dev/sda1 / ext4 rw 0 0\n");

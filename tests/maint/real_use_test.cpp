@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "maint_fixture.h"
+#include "run_tool.h"
 
 #ifdef KEMLOOK_PATH
 namespace {
@@ -27,15 +28,9 @@ std::string Utf8Text(int n) {
 }
 
 std::string Look(const std::string &dicDir, const std::string &word) {
-    std::string cmd = std::string(KEMLOOK_PATH) + " --dir '" + dicDir +
-                      "' --opt1 mydic.usr --dic opt1 '" + word + "' 2>&1";
-    std::string out;
-    if (FILE *p = popen(cmd.c_str(), "r")) {
-        char buf[512];
-        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
+    return kemtest::RunTool(std::string(KEMLOOK_PATH) + " --dir '" + dicDir +
+                            "' --opt1 mydic.usr --dic opt1 '" + word + "'")
+        .out;
 }
 
 TEST_F(MaintTest, ANewUsersSessionEndsInTheLookUpTool) {

@@ -5,14 +5,9 @@
 #define KEM_TESTS_OPTION_OPTION_FIXTURE_H
 
 #include <gtest/gtest.h>
-#include <limits.h>
-#include <stdlib.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,50 +16,29 @@
 #include "kemmask.h"
 #include "kemudos2.h"
 #include "option_writer.h"
-#include "text_codec.h"
+#include "files.h"
+#include "sjis_literal.h"
+#include "temp_dir_test.h"
 
 namespace opttest {
 
-// Shift-JIS (CP932) bytes of a UTF-8 literal, converted independently of
-// the code under test.
-inline std::string Sj(const std::string &utf8) {
-    std::string out = kemtest::Convert(utf8, "CP932", "UTF-8");
-    EXPECT_NE(out, "<unconvertible>") << utf8;
-    return out;
-}
-
-inline void WriteFile(const std::string &path, const std::string &data) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(data.data(), static_cast<std::streamsize>(data.size()));
-}
-
-inline std::string ReadFile(const std::string &path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+using kemtest::ReadFile;
+using kemtest::Sj;
+using kemtest::WriteFile;
 
 // A private directory per test, also its current directory (the builder's
 // sort writes work files there).
-class OptionTest : public ::testing::Test {
+class OptionTest : public kemtest::TempDirTest {
 protected:
     void SetUp() override {
-        char old[PATH_MAX];
-        ASSERT_NE(getcwd(old, sizeof old), nullptr);
-        oldDir_ = old;
-        std::string tmpl = "/tmp/kemoptXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        TempDirTest::SetUp();
+        dir_ = m_sDir;
     }
     void TearDown() override {
         if (opened_)
             CloseKemdic(&fh_);
-        if (!oldDir_.empty()) {
-            EXPECT_EQ(chdir(oldDir_.c_str()), 0);
-        }
-        std::filesystem::remove_all(dir_);
+        TempDirTest::TearDown();
     }
-    std::string Path(const std::string &name) const { return dir_ + "/" + name; }
 
     // Builds a user dictionary from UTF-8 lines "headword＠meaning" through
     // the builder's own steps.
@@ -125,7 +99,7 @@ protected:
 
     KEMFHDL fh_{};
     bool opened_ = false;
-    std::string dir_, oldDir_;
+    std::string dir_;
 };
 
 } // namespace opttest

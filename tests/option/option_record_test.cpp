@@ -1,7 +1,7 @@
 // The option dictionary exports leave the same record for the same request
 // whatever the stack held before, and a refused command leaves the record
 // as it was.
-#include "../engine/stack_dirt.h"
+#include "stack_dirt.h"
 #include "option_fixture.h"
 
 using kemtest::FirstDifference;

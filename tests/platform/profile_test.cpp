@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "kpprf.h"
-#include "../common/fault_inject.h"
+#include "fault_inject.h"
 
 namespace {
 

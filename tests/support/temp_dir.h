@@ -10,13 +10,14 @@
 
 namespace kemtest {
 
-// A directory that exists for the life of the object; path() is empty when
-// it could not be made.
+// A directory that exists for the life of the object, below $TMPDIR (or
+// /tmp); path() is empty when it could not be made.
 class TempDir {
 public:
     TempDir() {
-        char tmpl[] = "/tmp/kemtest-XXXXXX";
-        char *p = mkdtemp(tmpl);
+        const char *tmp = getenv("TMPDIR");
+        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/kemtest-XXXXXX";
+        char *p = mkdtemp(tmpl.data());
         path_ = p ? p : "";
     }
     ~TempDir() {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../common/fault_inject.h"
+#include "fault_inject.h"
 #include "history_file.h"
 #include "viewer_fixture.h"
 

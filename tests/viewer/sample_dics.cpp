@@ -2,8 +2,8 @@
 // 932; see CMakeLists.txt).
 #include "sample_dics.h"
 
-#include "../eiwa/eiwa_fixture.h"
-#include "../engine/kanwa_fixture.h"
+#include "eiwa_fixture.h"
+#include "kanwa_fixture.h"
 #include "kanwa_compiler.h"
 #include "option_writer.h"
 

@@ -5,7 +5,6 @@
 #define KEM_TESTS_VIEWER_FIXTURE_H
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "kpsys.h"
 #include "main_window.h"
 #include "profile_settings.h"
+#include "program_home.h"
 #include "qt_env.h"
 #include "sample_dics.h"
 #include "startup.h"
@@ -26,11 +26,6 @@
 #include "window_manage.h"
 #include "window_table.h"
 
-struct ShownBox {
-    std::string text, caption;
-    ULONG style;
-};
-inline std::vector<ShownBox> g_boxes;
 inline int RecordBox(HWND, const char *text, const char *caption, ULONG style) {
     g_boxes.push_back({text, caption, style});
     return MBID_OK;
@@ -42,16 +37,8 @@ protected:
         EnsureWindowLayer();
         namespace fs = std::filesystem;
         oldCwd = fs::current_path();
-        dir = fs::temp_directory_path() /
-              ("kem-viewer-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "home");
+        dir = kemtest::MakeTestHome("viewer", fs::temp_directory_path());
         fs::current_path(dir);
-        // Own lock directory and home: tests run side by side.
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-        setenv("HOME", (dir / "home").c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
         dicDir = (dir / "dic").string();
         g_boxes.clear();
         WinSetMessageBoxHook(RecordBox);

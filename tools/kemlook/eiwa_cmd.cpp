@@ -4,7 +4,6 @@
 #include <string>
 
 #include "entry_out.h"
-#include "steps.h"
 #include "text_out.h"
 
 namespace {
@@ -25,45 +24,25 @@ void PrintEntry(const EDATA &ed, FILE *out) {
     PrintBlock("inflections:", ed.szHenkaBuf, out);
 }
 
-bool Word(const std::string &utf8, char *buf, size_t size) {
-    std::string s;
-    if (!ToSjis(utf8, s) || s.size() >= size) {
-        std::fputs("kemlook: the word has no Shift-JIS form or is too long\n", stderr);
-        return false;
-    }
-    std::memcpy(buf, s.c_str(), s.size() + 1);
-    return true;
-}
-
 } // namespace
 
 int RunEiwa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
-    if (args.words.size() != 1) {
-        std::fputs("kemlook: give one word to look up\n", stderr);
+    if (!OneWord(args))
         return 2;
-    }
     EDATA ed;
     std::memset(&ed, 0, sizeof ed);
     ed.nDirectFlg = args.Has("--reverse") ? 1 : 0;
     ed.nEngSizeFlg = args.Has("--full-width") ? 0 : 1;
-    if (!Word(args.words[0], ed.szSrchBuf, sizeof ed.szSrchBuf))
+    if (!SearchWord(args.words[0], ed.szSrchBuf, sizeof ed.szSrchBuf))
         return 2;
     LONG r = SrchEiwa(&ed, &fh);
     std::fprintf(out, "search (%s): %s (%d)\n", ed.nDirectFlg ? "reverse" : "forward",
                  ExplainWord(r), r);
-    if (r == KEM_ERROR)
-        return 2;
-    if (r != KEM_OK && ed.nDirectFlg == 1)
-        return 1;
-    if (r != KEM_OK)
-        std::fputs("showing the nearest headword:\n", out);
-    PrintEntry(ed, out);
-
-    RunSteps(ed, fh, args, SrchEiwa, PrintEntry, ExplainWord, out);
-    if (args.Has("--history"))
-        RunHistory(ed, fh, SrchEiwa, PrintEntry, out);
-    if (long lines = args.Number("--list", 0); lines > 0)
-        RunList(ed, args, lines, fh, ListEiwa, PrintEntry, out);
+    // A forward search loads the nearest headword after a miss.
+    if (int status = PrintLoaded(ed, r, r == KEM_OK || ed.nDirectFlg != 1, PrintEntry, out);
+        status >= 0)
+        return status;
+    RunEntryCommands(ed, fh, args, SrchEiwa, ListEiwa, PrintEntry, out);
     return r == KEM_OK ? 0 : 1;
 }
 
@@ -80,9 +59,8 @@ int RunIdiom(const LookArgs &args, KEMFHDL &fh, FILE *out) {
     std::string words;
     for (const std::string &w : args.words)
         words += (words.empty() ? "" : " ") + w;
-    if (!Word(words, eid->szSrchBuf, sizeof eid->szSrchBuf)) {
+    if (!SearchWord(words, eid->szSrchBuf, sizeof eid->szSrchBuf))
         return 2;
-    }
     LONG r = SrchEijukugo(eid, &fh);
     std::fprintf(out, "idiom search%s: %s (%d)\n", eid->nModeFlg ? " (check)" : "",
                  ExplainIdiom(r), r);

@@ -26,3 +26,26 @@ void PrintList(const LISTDATA &l, bool bInitials, FILE *out) {
                  bInitials && (l.nMojiFlg & 2) ? ", earlier initial" : "",
                  bInitials && (l.nMojiFlg & 1) ? ", later initial" : "");
 }
+
+bool SearchWord(const std::string &utf8, char *buf, size_t size) {
+    if (CopySjis(utf8, buf, size))
+        return true;
+    std::fputs("kemlook: the word has no Shift-JIS form or is too long\n", stderr);
+    return false;
+}
+
+LISTDATA FirstListRequest(const LookArgs &args, long lines) {
+    LISTDATA l;
+    std::memset(&l, 0, sizeof l);
+    l.nModeFlg = KEM_LIST_FIRST;
+    l.nDispFlg = args.Has("--same") ? 0 : 1;
+    l.iMaxLine = lines > 10 ? 10 : static_cast<LONG>(lines);
+    return l;
+}
+
+bool OneWord(const LookArgs &args) {
+    if (args.words.size() == 1)
+        return true;
+    std::fputs("kemlook: give one word to look up\n", stderr);
+    return false;
+}

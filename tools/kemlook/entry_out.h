@@ -10,6 +10,7 @@
 #include "explain.h"
 #include "kemdll.h"
 #include "look_args.h"
+#include "steps.h"
 
 // Prints indent, then the UTF-8 text with indent after each line break
 // (CRs dropped), then a line break.
@@ -19,17 +20,40 @@ void PrintIndented(const std::string &utf8, const char *indent, FILE *out);
 // flags and, with bInitials, the initial-letter flags.
 void PrintList(const LISTDATA &l, bool bInitials, FILE *out);
 
+// Whether exactly one word is given to look up; says so on standard error
+// otherwise.
+bool OneWord(const LookArgs &args);
+
+// The word to look up into a request's search buffer; says why on standard
+// error when it cannot go there.
+bool SearchWord(const std::string &utf8, char *buf, size_t size);
+
+// The first-page request of --list N (at most ten lines a page; --same
+// keeps homonyms apart).
+LISTDATA FirstListRequest(const LookArgs &args, long lines);
+
+// After a word search: the exit status when there is no entry to show (2
+// for an error, 1 when nothing was found and nothing loaded), or -1 once
+// the loaded entry is printed (the nearest headword after a miss).
+template <typename Rec, typename Print>
+int PrintLoaded(const Rec &rec, LONG r, bool loaded, Print print, FILE *out) {
+    if (r == KEM_ERROR)
+        return 2;
+    if (!loaded)
+        return 1;
+    if (r != KEM_OK)
+        std::fputs("showing the nearest headword:\n", out);
+    print(rec, out);
+    return -1;
+}
+
 // Runs --list N on the loaded entry of rec through list(&rec, &l, &fh):
 // the first page, --pages, --skip next|prev and --select, printing each
 // result, pages with print-list and a selected entry with print.
 template <typename Rec, typename List, typename Print>
 void RunList(Rec &rec, const LookArgs &args, long lines, KEMFHDL &fh, List list,
              Print print, FILE *out) {
-    LISTDATA l;
-    std::memset(&l, 0, sizeof l);
-    l.nModeFlg = KEM_LIST_FIRST;
-    l.nDispFlg = args.Has("--same") ? 0 : 1;
-    l.iMaxLine = lines > 10 ? 10 : static_cast<LONG>(lines);
+    LISTDATA l = FirstListRequest(args, lines);
     LONG s = list(&rec, &l, &fh);
     std::fprintf(out, "list: %s (%d)\n", ExplainList(s), s);
     if (s != KEM_OK)
@@ -74,6 +98,18 @@ void RunHistory(const Rec &rec, KEMFHDL &fh, Search search, Print print, FILE *o
     std::fprintf(out, "history: %s\n", ExplainWord(s));
     if (s == KEM_OK)
         print(again, out);
+}
+
+// What the English-Japanese and option searches do with a loaded entry:
+// --next/--prev steps, --history and --list N.
+template <typename Rec, typename Search, typename List, typename Print>
+void RunEntryCommands(Rec &rec, KEMFHDL &fh, const LookArgs &args, Search search, List list,
+                      Print print, FILE *out) {
+    RunSteps(rec, fh, args, search, print, ExplainWord, out);
+    if (args.Has("--history"))
+        RunHistory(rec, fh, search, print, out);
+    if (long lines = args.Number("--list", 0); lines > 0)
+        RunList(rec, args, lines, fh, list, print, out);
 }
 
 #endif

@@ -50,13 +50,7 @@ void PrintEntry(const KDATA &kd, FILE *out) {
                  Flags(kd.nWaeiJukugo));
 }
 
-bool SetText(char *buf, size_t size, const std::string &utf8) {
-    std::string s;
-    if (!ToSjis(utf8, s) || s.size() >= size)
-        return false;
-    std::memcpy(buf, s.c_str(), s.size() + 1);
-    return true;
-}
+bool SetText(char *buf, size_t size, const std::string &utf8) { return CopySjis(utf8, buf, size); }
 
 int Step(KDATA &kd, JOKEN &jk, KEMFHDL &fh, LONG mode, long n, const char *what, FILE *out) {
     for (; n > 0; --n) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "entry_out.h"
-#include "steps.h"
 #include "text_out.h"
 
 namespace {
@@ -19,33 +18,23 @@ void PrintEntry(const JDATA &jd, FILE *out) {
 } // namespace
 
 int RunKokuWa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
-    if (args.words.size() != 1) {
-        std::fputs("kemlook: give one word to look up\n", stderr);
+    if (!OneWord(args))
         return 2;
-    }
     JDATA jd;
     std::memset(&jd, 0, sizeof jd);
     jd.nDicFlg = args.dic == "waei" ? 1 : 0;
     jd.nDirectFlg = args.Has("--reverse") ? 1 : 0;
     jd.nEngSizeFlg = args.Has("--full-width") ? 0 : 1;
     jd.nModeFlg = args.Has("--notation") ? KEM_JMODE_NOTATION : KEM_MODE_SEARCH;
-    std::string word;
-    if (!ToSjis(args.words[0], word) || word.size() >= sizeof jd.szSrchBuf) {
-        std::fputs("kemlook: the word has no Shift-JIS form or is too long\n", stderr);
+    if (!SearchWord(args.words[0], jd.szSrchBuf, sizeof jd.szSrchBuf))
         return 2;
-    }
-    std::memcpy(jd.szSrchBuf, word.c_str(), word.size() + 1);
 
     LONG r = SrchKokuWa(&jd, &fh);
     std::fprintf(out, "search: %s (%d)\n", ExplainKokuWa(r), r);
-    if (r == KEM_ERROR)
-        return 2;
+    // A forward reading search loads the nearest headword after a miss.
     bool loaded = r == KEM_OK || (jd.nKindFlg == 0 && jd.nDirectFlg == 0);
-    if (!loaded)
-        return 1;
-    if (r != KEM_OK)
-        std::fputs("showing the nearest headword:\n", out);
-    PrintEntry(jd, out);
+    if (int status = PrintLoaded(jd, r, loaded, PrintEntry, out); status >= 0)
+        return status;
 
     // Steps, link and list work on the loaded entry.
     RunSteps(jd, fh, args, SrchKokuWa, PrintEntry, ExplainKokuWa, out);
@@ -58,11 +47,7 @@ int RunKokuWa(const LookArgs &args, KEMFHDL &fh, FILE *out) {
             PrintEntry(jd, out);
     }
     if (long lines = args.Number("--list", 0); lines > 0) {
-        LISTDATA l;
-        std::memset(&l, 0, sizeof l);
-        l.nModeFlg = KEM_LIST_FIRST;
-        l.nDispFlg = args.Has("--same") ? 0 : 1;
-        l.iMaxLine = lines > 10 ? 10 : static_cast<LONG>(lines);
+        LISTDATA l = FirstListRequest(args, lines);
         LONG s = ListKokuWa(&jd, &l, &fh);
         if (s != KEM_OK)
             std::fprintf(out, "list: %s (%d)\n", s == KEM_LIST_NONE ? ExplainList(s) : "failed", s);

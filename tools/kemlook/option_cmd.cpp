@@ -4,7 +4,6 @@
 #include <string>
 
 #include "entry_out.h"
-#include "steps.h"
 #include "text_out.h"
 
 namespace {
@@ -35,38 +34,23 @@ bool SetOptionNames(const LookArgs &args, KEMFHDL &fh) {
 }
 
 int RunOption(const LookArgs &args, KEMFHDL &fh, FILE *out) {
-    if (args.words.size() != 1) {
-        std::fputs("kemlook: give one word to look up\n", stderr);
+    if (!OneWord(args))
         return 2;
-    }
     ODATA od;
     std::memset(&od, 0, sizeof od);
     od.nOptionNo = OptionNumber(args.dic);
     od.nDirectFlg = args.Has("--reverse") ? 1 : 0;
     od.nEngSizeFlg = args.Has("--full-width") ? 0 : 1;
-    std::string word;
-    if (!ToSjis(args.words[0], word) || word.size() >= sizeof od.szSrchBuf) {
-        std::fputs("kemlook: the word has no Shift-JIS form or is too long\n", stderr);
+    if (!SearchWord(args.words[0], od.szSrchBuf, sizeof od.szSrchBuf))
         return 2;
-    }
-    std::memcpy(od.szSrchBuf, word.c_str(), word.size() + 1);
 
     LONG r = SrchOption(&od, &fh);
     std::fprintf(out, "search (%s%s): %s (%d)\n", od.nKindFlg ? "notation" : "reading",
                  od.nDirectFlg ? ", reverse" : "", ExplainWord(r), r);
-    if (r == KEM_ERROR)
-        return 2;
+    // A forward reading search loads the nearest headword after a miss.
     bool loaded = r == KEM_OK || (od.nKindFlg == 0 && od.nDirectFlg == 0);
-    if (!loaded)
-        return 1;
-    if (r != KEM_OK)
-        std::fputs("showing the nearest headword:\n", out);
-    PrintEntry(od, out);
-
-    RunSteps(od, fh, args, SrchOption, PrintEntry, ExplainWord, out);
-    if (args.Has("--history"))
-        RunHistory(od, fh, SrchOption, PrintEntry, out);
-    if (long lines = args.Number("--list", 0); lines > 0)
-        RunList(od, args, lines, fh, ListOption, PrintEntry, out);
+    if (int status = PrintLoaded(od, r, loaded, PrintEntry, out); status >= 0)
+        return status;
+    RunEntryCommands(od, fh, args, SrchOption, ListOption, PrintEntry, out);
     return r == KEM_OK ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <cstring>
+
 #include "textmap.h"
 
 namespace {
@@ -36,4 +38,12 @@ bool ToSjis(const std::string &utf8, std::string &sjis) {
     bool ok;
     sjis = Iconv(utf8, "CP932", "UTF-8", &ok);
     return ok;
+}
+
+bool CopySjis(const std::string &utf8, char *buf, size_t size) {
+    std::string s;
+    if (!ToSjis(utf8, s) || s.size() >= size)
+        return false;
+    std::memcpy(buf, s.c_str(), s.size() + 1);
+    return true;
 }

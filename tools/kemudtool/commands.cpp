@@ -83,6 +83,43 @@ bool MakeWork(WorkDir *lpWork)
     return false;
 }
 
+// The start of the commands that read one text: the work directory, the
+// text readied in it as the builder reads it (*lpIn), and, with bEnter, the
+// work directory made current for the sort's work files.
+bool StartWork(WorkDir *lpWork, const std::string &sText, std::string *lpIn,
+               bool bEnter)
+{
+    if (!MakeWork(lpWork))
+        return false;
+    *lpIn = PrepareText(sText, *lpWork, "input.@@s");
+    if (bEnter && !EnterWorkDir(lpWork)) {
+        Error(kMsgNoWorkDir);
+        return false;
+    }
+    return true;
+}
+
+// The builder's steps that keep their own work files in the work directory.
+LONG MakeDic(const WorkDir &work, const std::string &sText, const std::string &sDic)
+{
+    return UserMake(sText.c_str(), WorkFile(work, "no1.@@s").c_str(),
+                    WorkFile(work, "midasi.@@s").c_str(),
+                    WorkFile(work, "imi.@@s").c_str(), sDic.c_str());
+}
+
+LONG ConvDic(const WorkDir &work, const std::string &sDic, const std::string &sOut)
+{
+    return TextConv(sDic.c_str(), WorkFile(work, "mtxt.@@s").c_str(),
+                    WorkFile(work, "itxt.@@s").c_str(), sOut.c_str());
+}
+
+// A failed step of a command: the message, and its result as exit status.
+int Failed(LONG r, const char *lpszWhat, const std::string &sCause)
+{
+    Error(std::string(lpszWhat) + sCause);
+    return static_cast<int>(r);
+}
+
 } // namespace
 
 int CmdCheck(const Args &args)
@@ -90,9 +127,9 @@ int CmdCheck(const Args &args)
     if (args.size() != 4)
         return Usage();
     WorkDir work;
-    if (!MakeWork(&work))
+    std::string sIn;
+    if (!StartWork(&work, args[0], &sIn, false))
         return EXIT_NO_WORK;
-    std::string sIn = PrepareText(args[0], work, "input.@@s");
     std::string sDic = args[1] == "-" ? std::string() : AbsolutePath(args[1]);
     LONG r = TextCheck(sIn.c_str(), sDic.c_str(), args[2].c_str(),
                        args[3].c_str());
@@ -101,7 +138,7 @@ int CmdCheck(const Args &args)
     else if (r == 9)
         Error(Format(kMsgErrorReport, args[3]));
     else
-        Error(std::string(kMsgCheckFailed) + CheckCause(r));
+        return Failed(r, kMsgCheckFailed, CheckCause(r));
     return static_cast<int>(r);
 }
 
@@ -109,20 +146,14 @@ int CmdSort(const Args &args)
 {
     if (args.size() != 2)
         return Usage();
-    WorkDir work;
-    if (!MakeWork(&work))
-        return EXIT_NO_WORK;
-    std::string sIn = PrepareText(args[0], work, "input.@@s");
     std::string sOut = AbsolutePath(args[1]);
-    if (!EnterWorkDir(&work)) {
-        Error(kMsgNoWorkDir);
+    WorkDir work;
+    std::string sIn;
+    if (!StartWork(&work, args[0], &sIn, true))
         return EXIT_NO_WORK;
-    }
     LONG r = TextSort(sIn.c_str(), sOut.c_str());
     LeaveWorkDir(&work);
-    if (r != 0)
-        Error(SortCause(r));
-    return static_cast<int>(r);
+    return r == 0 ? 0 : Failed(r, "", SortCause(r));
 }
 
 int CmdMake(const Args &args)
@@ -130,15 +161,11 @@ int CmdMake(const Args &args)
     if (args.size() != 2)
         return Usage();
     WorkDir work;
-    if (!MakeWork(&work))
+    std::string sIn;
+    if (!StartWork(&work, args[0], &sIn, false))
         return EXIT_NO_WORK;
-    std::string sIn = PrepareText(args[0], work, "input.@@s");
-    LONG r = UserMake(sIn.c_str(), WorkFile(work, "no1.@@s").c_str(),
-                      WorkFile(work, "midasi.@@s").c_str(),
-                      WorkFile(work, "imi.@@s").c_str(), args[1].c_str());
-    if (r != 0)
-        Error(MakeCause(r));
-    return static_cast<int>(r);
+    LONG r = MakeDic(work, sIn, args[1]);
+    return r == 0 ? 0 : Failed(r, "", MakeCause(r));
 }
 
 int CmdConv(const Args &argsIn)
@@ -157,14 +184,11 @@ int CmdConv(const Args &argsIn)
     if (!MakeWork(&work))
         return EXIT_NO_WORK;
     std::string sOut = bUtf8 ? WorkFile(work, "kemtext.@@s") : args[1];
-    LONG r = TextConv(args[0].c_str(), WorkFile(work, "mtxt.@@s").c_str(),
-                      WorkFile(work, "itxt.@@s").c_str(), sOut.c_str());
+    LONG r = ConvDic(work, args[0], sOut);
     if (r == 0 && bUtf8 && !SjisFileToUtf8(sOut, args[1]))
         r = 8; // the output text cannot be written
-    if (r != 0) {
-        Error(ConvCause(r));
-        return static_cast<int>(r);
-    }
+    if (r != 0)
+        return Failed(r, "", ConvCause(r));
     printf("%s\n", Format(kMsgConvDone, args[1]).c_str());
     return 0;
 }
@@ -179,9 +203,7 @@ int CmdMerge(const Args &args)
     std::string sFirst = PrepareText(args[0], work, "first.@@s");
     std::string sSecond = PrepareText(args[1], work, "second.@@s");
     LONG r = TextMerge(sFirst.c_str(), sSecond.c_str(), args[2].c_str());
-    if (r != 0)
-        Error(MergeCause(r));
-    return static_cast<int>(r);
+    return r == 0 ? 0 : Failed(r, "", MergeCause(r));
 }
 
 int CmdBuild(const Args &args)
@@ -208,13 +230,9 @@ int CmdBuild(const Args &args)
     }
 
     WorkDir work;
-    if (!MakeWork(&work))
+    std::string sIn;
+    if (!StartWork(&work, args[0], &sIn, true))
         return EXIT_NO_WORK;
-    std::string sIn = PrepareText(args[0], work, "input.@@s");
-    if (!EnterWorkDir(&work)) {
-        Error(kMsgNoWorkDir);
-        return EXIT_NO_WORK;
-    }
     const std::string sText = WorkFile(work, "text.@@s");
     const std::string sErr = WorkFile(work, "errtext.err");
     const std::string sSorted = WorkFile(work, "sin.@@s");
@@ -227,38 +245,26 @@ int CmdBuild(const Args &args)
         ShowErrorReport(sErr);
         Error(std::string(kMsgErrorShown) + kMsgContinue);
     } else if (r != 0) {
-        Error(std::string(kMsgCheckFailed) + CheckCause(r));
-        return static_cast<int>(r);
+        return Failed(r, kMsgCheckFailed, CheckCause(r));
     }
 
     r = TextSort(sText.c_str(), sSorted.c_str());
-    if (r != 0) {
-        Error(std::string(kMsgBuildFailed) + SortCause(r));
-        return static_cast<int>(r);
-    }
+    if (r != 0)
+        return Failed(r, kMsgBuildFailed, SortCause(r));
     std::string sBuild = sSorted;
     if (bAdd) {
         const std::string sOld = WorkFile(work, "kemtext.@@s");
-        r = TextConv(sDic.c_str(), WorkFile(work, "mtxt.@@s").c_str(),
-                     WorkFile(work, "itxt.@@s").c_str(), sOld.c_str());
-        if (r != 0) {
-            Error(std::string(kMsgBuildFailed) + ConvCause(r));
-            return static_cast<int>(r);
-        }
+        r = ConvDic(work, sDic, sOld);
+        if (r != 0)
+            return Failed(r, kMsgBuildFailed, ConvCause(r));
         sBuild = WorkFile(work, "mg.@@s");
         r = TextMerge(sOld.c_str(), sSorted.c_str(), sBuild.c_str());
-        if (r != 0) {
-            Error(std::string(kMsgBuildFailed) + MergeCause(r));
-            return static_cast<int>(r);
-        }
+        if (r != 0)
+            return Failed(r, kMsgBuildFailed, MergeCause(r));
     }
-    r = UserMake(sBuild.c_str(), WorkFile(work, "no1.@@s").c_str(),
-                 WorkFile(work, "midasi.@@s").c_str(),
-                 WorkFile(work, "imi.@@s").c_str(), sDic.c_str());
-    if (r != 0) {
-        Error(std::string(kMsgBuildFailed) + MakeCause(r));
-        return static_cast<int>(r);
-    }
+    r = MakeDic(work, sBuild, sDic);
+    if (r != 0)
+        return Failed(r, kMsgBuildFailed, MakeCause(r));
     printf("%s\n", kMsgBuildDone);
     return bRejected ? 9 : 0;
 }

@@ -30,18 +30,17 @@ int main(int argc, char **argv)
     }
     Args args(argv + 2, argv + argc);
     const char *lpszCmd = argv[1];
-    if (strcmp(lpszCmd, "check") == 0)
-        return CmdCheck(args);
-    if (strcmp(lpszCmd, "sort") == 0)
-        return CmdSort(args);
-    if (strcmp(lpszCmd, "make") == 0)
-        return CmdMake(args);
-    if (strcmp(lpszCmd, "conv") == 0)
-        return CmdConv(args);
-    if (strcmp(lpszCmd, "merge") == 0)
-        return CmdMerge(args);
-    if (strcmp(lpszCmd, "build") == 0)
-        return CmdBuild(args);
+    struct Command {
+        const char *lpszName;
+        int (*run)(const Args &);
+    };
+    static const Command kCommands[] = {
+        {"check", CmdCheck}, {"sort", CmdSort},   {"make", CmdMake},
+        {"conv", CmdConv},   {"merge", CmdMerge}, {"build", CmdBuild},
+    };
+    for (const Command &c : kCommands)
+        if (strcmp(lpszCmd, c.lpszName) == 0)
+            return c.run(args);
     fputs(kUsage, stderr);
     return EXIT_USAGE;
 }

@@ -6,12 +6,8 @@
 
 #include "display_common.h"
 
-MRESULT KokuDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT WaeiDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT EiwaDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT EijyDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT KanwDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT OptnDspDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+FNWP KokuDspDlgProc, WaeiDspDlgProc, EiwaDspDlgProc, EijyDspDlgProc, KanwDspDlgProc,
+    OptnDspDlgProc;
 
 const DSPDEF &KokuDspDef();
 const DSPDEF &WaeiDspDef();

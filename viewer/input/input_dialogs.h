@@ -5,11 +5,7 @@
 
 #include "kpdlg.h"
 
-MRESULT KokuInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT WaeiInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT EiwaInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT KanwInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT OptnInpDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+FNWP KokuInpDlgProc, WaeiInpDlgProc, EiwaInpDlgProc, KanwInpDlgProc, OptnInpDlgProc;
 extern const DLGTEMPLATE dlgKokuInp, dlgWaeiInp, dlgEiwaInp, dlgKanwInp, dlgOptnInp;
 
 // Installs the input dialogs, and the list and candidate windows, in the

@@ -4,8 +4,8 @@
 // that reports success leaves the complete new file, a write killed half
 // way leaves one of the two and its temporary file is gone after the next
 // write, and no temporary file is left otherwise.
-#ifndef KEM_TESTS_COMMON_FAULT_INJECT_H
-#define KEM_TESTS_COMMON_FAULT_INJECT_H
+#ifndef KEM_TESTS_SUPPORT_FAULT_INJECT_H
+#define KEM_TESTS_SUPPORT_FAULT_INJECT_H
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

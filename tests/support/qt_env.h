@@ -1,7 +1,7 @@
 // Starts the window layer once for all tests of a test program, on Qt's
 // offscreen platform unless a platform is already chosen.
-#ifndef KEM_TESTS_QT_ENV_H
-#define KEM_TESTS_QT_ENV_H
+#ifndef KEM_TESTS_SUPPORT_QT_ENV_H
+#define KEM_TESTS_SUPPORT_QT_ENV_H
 
 #include <cstdlib>
 

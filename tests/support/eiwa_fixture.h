@@ -1,7 +1,7 @@
 // A small English-Japanese set for the search tests, compiled from the
 // readable source into a temporary directory, with a hook to damage areas.
-#ifndef KEM_TESTS_EIWA_EIWA_FIXTURE_H
-#define KEM_TESTS_EIWA_EIWA_FIXTURE_H
+#ifndef KEM_TESTS_SUPPORT_EIWA_FIXTURE_H
+#define KEM_TESTS_SUPPORT_EIWA_FIXTURE_H
 
 #include <cstring>
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/fixture.h"
+#include "fixture.h"
 #include "dic_layout.h"
 #include "dic_set.h"
 #include "eiwa_areas.h"

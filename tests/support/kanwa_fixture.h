@@ -1,8 +1,8 @@
 // A small kanji dictionary for the kanji search tests, compiled from the
 // readable source together with the small Japanese set (the entry asks the
 // Japanese indexes about words written with the kanji).
-#ifndef KEM_TESTS_ENGINE_KANWA_FIXTURE_H
-#define KEM_TESTS_ENGINE_KANWA_FIXTURE_H
+#ifndef KEM_TESTS_SUPPORT_KANWA_FIXTURE_H
+#define KEM_TESTS_SUPPORT_KANWA_FIXTURE_H
 
 #include <cstring>
 #include <functional>

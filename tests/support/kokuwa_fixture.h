@@ -1,7 +1,7 @@
 // A small Japanese dictionary set for the search tests, compiled from the
 // readable source format, and helpers to drive the search in UTF-8.
-#ifndef KEM_TESTS_ENGINE_KOKUWA_FIXTURE_H
-#define KEM_TESTS_ENGINE_KOKUWA_FIXTURE_H
+#ifndef KEM_TESTS_SUPPORT_KOKUWA_FIXTURE_H
+#define KEM_TESTS_SUPPORT_KOKUWA_FIXTURE_H
 
 #include <cstring>
 #include <string>

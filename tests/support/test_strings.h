@@ -1,8 +1,8 @@
 // Small helpers for writing test strings that a reader can check code by
 // code: Shift-JIS strings as lists of 16-bit values, dictionary-code strings
 // as lists of byte values.
-#ifndef KEM_TESTS_ENGINE_TEST_STRINGS_H
-#define KEM_TESTS_ENGINE_TEST_STRINGS_H
+#ifndef KEM_TESTS_SUPPORT_TEST_STRINGS_H
+#define KEM_TESTS_SUPPORT_TEST_STRINGS_H
 
 #include <initializer_list>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "builder_test_util.h"
+#include "sjis_literal.h"
 #include "knjlib.h"
 
 using kemtest::Sj;

@@ -1,7 +1,7 @@
-// Small helpers the engine tests share: raw files and hand-made headers
-// (temporary directories come from tests/support).
-#ifndef KEM_TESTS_ENGINE_FIXTURE_H
-#define KEM_TESTS_ENGINE_FIXTURE_H
+// Raw files and hand-made fixed-file headers, for the tests that build or
+// damage dictionary files byte by byte.
+#ifndef KEM_TESTS_SUPPORT_FIXTURE_H
+#define KEM_TESTS_SUPPORT_FIXTURE_H
 
 #include <cstdint>
 #include <cstdio>

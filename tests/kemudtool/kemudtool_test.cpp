@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "builder_test_util.h"
+#include "files.h"
+#include "sjis_literal.h"
+#include "temp_dir_test.h"
 #include "kembuilder.h"
 
 using kemtest::ListDir;
@@ -20,14 +22,14 @@ using kemtest::WriteFile;
 
 namespace {
 
-class KemudtoolTest : public kemtest::BuilderTest {
+class KemudtoolTest : public kemtest::TempDirTest {
 protected:
     void SetUp() override
     {
 #ifndef KEMUDTOOL_PATH
         GTEST_SKIP() << "kemudtool is not built";
 #else
-        BuilderTest::SetUp();
+        TempDirTest::SetUp();
         ASSERT_EQ(mkdir(Path("tmp").c_str(), 0700), 0);
         ASSERT_EQ(mkdir(Path("user").c_str(), 0700), 0);
         ASSERT_EQ(chdir(Path("user").c_str()), 0);
