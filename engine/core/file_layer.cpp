@@ -22,7 +22,7 @@ struct MappedFile {
     int64_t lPos = 0;
     bool bMapped = false; // false: pData is a heap copy (mmap unavailable)
     std::atomic<bool> bCut{false}; // the mapped file was cut short underneath
-    std::map<LONG, std::vector<LONG>> areaIndex; // record offsets by area
+    std::map<int64_t, std::vector<LONG>> areaIndex; // record offsets by key
 };
 
 // Open files of the whole process. Callers serialise the searches that share
@@ -250,10 +250,10 @@ LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt) {
     return GuardedCopy(*p, lpBuf, lFrom, static_cast<size_t>(iCnt)) ? 1 : -1;
 }
 
-std::vector<LONG> *KemFileAreaIndex(HFILE hFile, LONG nArea) {
+std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey) {
     MappedFile *p = Find(hFile);
     if (!p)
         return nullptr;
     std::lock_guard<std::mutex> guard(g_lock);
-    return &p->areaIndex[nArea];
+    return &p->areaIndex[nKey];
 }

@@ -35,8 +35,9 @@ int64_t KemFileSize(HFILE hFile);
 // mapped file that another program cut short meanwhile (it reads as
 // damaged from then on; the process is not stopped by SIGBUS).
 LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt);
-// A per-file, per-area list of record offsets that a search may build once
-// and reuse until the file is closed; nullptr for an unknown handle.
-std::vector<LONG> *KemFileAreaIndex(HFILE hFile, LONG nArea);
+// A per-file list of record offsets under a key of the caller's choosing,
+// which a search may build once and reuse until the file is closed; nullptr
+// for an unknown handle. The list stays at its place while the file is open.
+std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey);
 
 #endif
