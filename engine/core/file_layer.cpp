@@ -116,20 +116,17 @@ bool GuardedCopy(MappedFile &mf, void *lpDst, int64_t lFrom, size_t n) {
     return true;
 }
 
-bool LoadWhole(int fd, MappedFile &mf, bool bPrivateCopy) {
+bool LoadWhole(int fd, MappedFile &mf) {
     if (mf.lSize == 0)
         return true;
-    if (!bPrivateCopy) {
-        void *p = mmap(nullptr, static_cast<size_t>(mf.lSize), PROT_READ,
-                       MAP_PRIVATE, fd, 0);
-        if (p != MAP_FAILED) {
-            mf.pData = static_cast<const unsigned char *>(p);
-            mf.bMapped = true;
-            std::call_once(g_busOnce, InstallBusGuard);
-            return true;
-        }
+    void *p = mmap(nullptr, static_cast<size_t>(mf.lSize), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) {
+        mf.pData = static_cast<const unsigned char *>(p);
+        mf.bMapped = true;
+        std::call_once(g_busOnce, InstallBusGuard);
+        return true;
     }
-    // A private copy, or a file system that cannot map files.
+    // A file system that cannot map files.
     auto *buf = new (std::nothrow) unsigned char[static_cast<size_t>(mf.lSize)];
     if (!buf)
         return false;
@@ -157,7 +154,7 @@ void Release(MappedFile &mf) {
 
 } // namespace
 
-HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy) {
+HFILE KemFileOpen(LPCSTR lpszName) {
     if (!lpszName || !*lpszName)
         return -1;
     int fd0 = open(lpszName, O_RDONLY | O_CLOEXEC);
@@ -181,7 +178,7 @@ HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy) {
     }
     MappedFile mf;
     mf.lSize = st.st_size;
-    if (!LoadWhole(fd, mf, bPrivateCopy)) {
+    if (!LoadWhole(fd, mf)) {
         close(fd);
         return -1;
     }

@@ -13,11 +13,11 @@
 
 #include "kemtypes.h"
 
-// Opens a file read-only. Returns its handle, or -1. Installed dictionary
-// files are mapped; with bPrivateCopy the file is read into memory instead,
-// for files that another program may rewrite while they are open. Reads of
-// a mapped file that is cut short underneath it fail instead of faulting.
-HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy = false);
+// Opens a file read-only. Returns its handle, or -1. The file is mapped (read
+// into memory only where it cannot be mapped). A file replaced by a rename
+// stays as it was for this handle; reads of a file cut short in place by
+// another program fail instead of faulting.
+HFILE KemFileOpen(LPCSTR lpszName);
 // Closes a handle this layer opened. Returns 1, or -1 for any other handle.
 LONG KemFileClose(HFILE hFile);
 // Moves the file position: nOrigin 0 from the start, 1 from the current
