@@ -30,11 +30,11 @@ LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin);
 LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt);
 // Size of the open file in bytes, or -1 for an unknown handle.
 int64_t KemFileSize(HFILE hFile);
-// Copies iCnt bytes from lFrom without touching the file position.
-// Returns 1, or -1 for an unknown handle, a range outside the file, or a
-// mapped file that another program cut short meanwhile (it reads as
-// damaged from then on; the process is not stopped by SIGBUS).
-LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt);
+// Copies iCnt bytes from lFrom without touching the file position, each
+// XORed with byMask. Returns 1, or -1 for an unknown handle, a range outside
+// the file, or a mapped file that another program cut short meanwhile (it
+// reads as damaged from then on; the process is not stopped by SIGBUS).
+LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt, unsigned char byMask = 0);
 // A per-file list of record offsets under a key of the caller's choosing,
 // which a search may build once and reuse until the file is closed; nullptr
 // for an unknown handle. The list stays at its place while the file is open.
