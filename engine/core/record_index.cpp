@@ -121,7 +121,25 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, BEFOREFN fnBefore,
     // The first block whose first record does not sort before the word;
     // the answer lies in the block before it, or is its first record. A
     // probe that cannot be read leaves the search to the plain scan.
-    LONG j = FirstNotBefore(b0 + 1, nBlocks, [&](LONG n) { return fnBefore(lpContext, (*starts)[n]); });
+    auto blockBefore = [&](LONG n) { return fnBefore(lpContext, (*starts)[n]); };
+    LONG lo = b0 + 1, hi = nBlocks;
+    if (ra.kind == BLOCKS_CELLS) {
+        // Each first-character run is a block of its own, and the word lies
+        // in the run it starts in: gallop from there (lo, lo+1, lo+3, ...)
+        // before bisecting, instead of bisecting the rest of the area.
+        for (LONG step = 1; lo < hi; step *= 2) {
+            const LONG probe = std::min(hi - 1, lo + step - 1);
+            const LONG b = blockBefore(probe);
+            if (b < 0)
+                return 0;
+            if (!b) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
+        }
+    }
+    LONG j = FirstNotBefore(lo, hi, blockBefore);
     if (j < 0)
         return 0;
     const size_t k = static_cast<size_t>(j - 1);
@@ -131,9 +149,8 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, BEFOREFN fnBefore,
     // The last offset is the next block's start (known not to sort before
     // the word) or the end marker; block k's first record is known to sort
     // before it unless k is where the search began.
-    LONG lo = static_cast<LONG>(k) == b0 ? 0 : 1;
-    LONG hi = static_cast<LONG>(recs->size()) - 1;
-    LONG i = FirstNotBefore(lo, hi, [&](LONG n) { return fnBefore(lpContext, (*recs)[n]); });
+    LONG i = FirstNotBefore(static_cast<LONG>(k) == b0 ? 0 : 1, static_cast<LONG>(recs->size()) - 1,
+                            [&](LONG n) { return fnBefore(lpContext, (*recs)[n]); });
     if (i < 0)
         return -1;
     *lpOut = (*recs)[static_cast<size_t>(i)];
