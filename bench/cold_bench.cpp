@@ -7,6 +7,7 @@
 // out): dic/ with edict.opt. Each iteration opens a fresh set, so the
 // figures include the page faults of touching mapped data for the first
 // time (the files themselves stay in the page cache between iterations).
+// A fixed 200 iterations each: an open may cost far more than the look-up.
 #include <unistd.h>
 
 #include <chrono>
@@ -176,7 +177,7 @@ void BM_OptionOpen(benchmark::State &state) {
     void BM_First_##name(benchmark::State &s) {                                 \
         FirstLookUp(s, [](KEMFHDL &fh) { return call; });                        \
     }                                                                            \
-    BENCHMARK(BM_First_##name)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    BENCHMARK(BM_First_##name)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond)
 
 FIRST(Reading, Koku(fh, 0, 0, kGakkou));
 FIRST(WrittenForm, Koku(fh, 6, 0, kGakkouKanji));
@@ -189,8 +190,8 @@ FIRST(Kanji, Kanji(fh, kGaku));
 FIRST(OptionReading, Option(fh, 0, kGakkou));
 FIRST(OptionWrittenForm, Option(fh, 0, kGakkouKanji));
 
-BENCHMARK(BM_OpenKemdic)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OptionOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenKemdic)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OptionOpen)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
