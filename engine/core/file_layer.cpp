@@ -23,6 +23,7 @@ struct MappedFile {
     bool bMapped = false; // false: pData is a heap copy (mmap unavailable)
     std::atomic<bool> bCut{false}; // the mapped file was cut short underneath
     std::map<int64_t, std::vector<LONG>> areaIndex; // record offsets by key
+    uint64_t nSerial = 0; // tells this open from any other of the same handle
 };
 
 // Open files of the whole process. Callers serialise the searches that share
@@ -30,6 +31,7 @@ struct MappedFile {
 // so the table itself is guarded. Entries are stable in memory until closed.
 std::mutex g_lock;
 std::unordered_map<HFILE, MappedFile> g_files;
+uint64_t g_serial = 0; // under g_lock
 // Searches read thousands of times per second from a few files in turn: the
 // open files with small descriptors are also found by direct indexing,
 // without the lock. An entry is published once complete and withdrawn
@@ -225,6 +227,7 @@ HFILE KemFileOpen(LPCSTR lpszName) {
     slot.bMapped = mf.bMapped;
     slot.bCut.store(false);
     slot.areaIndex.clear();
+    slot.nSerial = ++g_serial;
     // A mapping no guard watches could stop the process: refuse the open.
     if (slot.bMapped && !Guard(slot)) {
         munmap(const_cast<unsigned char *>(slot.pData), static_cast<size_t>(slot.lSize));
@@ -289,6 +292,11 @@ LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt, unsigned 
     if (iCnt == 0)
         return 1;
     return GuardedCopy(*p, lpBuf, lFrom, static_cast<size_t>(iCnt), byMask) ? 1 : -1;
+}
+
+uint64_t KemFileSerial(HFILE hFile) {
+    MappedFile *p = Find(hFile);
+    return p ? p->nSerial : 0;
 }
 
 std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey) {

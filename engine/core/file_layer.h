@@ -39,5 +39,8 @@ LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt, unsigned 
 // which a search may build once and reuse until the file is closed; nullptr
 // for an unknown handle. The list stays at its place while the file is open.
 std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey);
+// A number that no other open of any file shares (0 for an unknown handle):
+// what was kept for an open file may be cached under it.
+uint64_t KemFileSerial(HFILE hFile);
 
 #endif
