@@ -8,9 +8,11 @@
 // figures include the page faults of touching mapped data for the first
 // time (the files themselves stay in the page cache between iterations).
 // A fixed 200 iterations each: an open may cost far more than the look-up.
+// Times are this thread's CPU time (page faults included), so that a machine
+// shared with other work gives the same figures.
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,12 @@ const char kKou[] = "\x82\xb1\x82\xa4";
 const char kGaku[] = "\x8a\x77";
 
 using LookUp = std::function<LONG(KEMFHDL &)>;
+
+double ThreadSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 LONG Koku(KEMFHDL &fh, LONG mode, LONG direct, const char *word) {
     JDATA jd;
@@ -116,16 +124,16 @@ void FirstLookUp(benchmark::State &state, const LookUp &look) {
             CloseKemdic(&fh);
             return;
         }
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadSeconds();
         LONG r = look(fh);
-        auto t1 = std::chrono::steady_clock::now();
+        const double t1 = ThreadSeconds();
         grown += ResidentKb() - before;
         CloseKemdic(&fh);
         if (r != 1) {
             state.SkipWithError("the word was not found");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        state.SetIterationTime(t1 - t0);
     }
     state.counters["rss_kB"] = benchmark::Counter(static_cast<double>(grown),
                                                   benchmark::Counter::kAvgIterations);
@@ -135,15 +143,15 @@ void FirstLookUp(benchmark::State &state, const LookUp &look) {
 void BM_OpenKemdic(benchmark::State &state) {
     for (auto _ : state) {
         KEMFHDL fh;
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadSeconds();
         bool ok = OpenSet(fh);
-        auto t1 = std::chrono::steady_clock::now();
+        const double t1 = ThreadSeconds();
         CloseKemdic(&fh);
         if (!ok) {
             state.SkipWithError("sample set missing: run scripts/main-job.sh");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        state.SetIterationTime(t1 - t0);
     }
 }
 
@@ -158,16 +166,16 @@ void BM_OptionOpen(benchmark::State &state) {
         for (HFILE &h : fh.hKemOption)
             h = -1;
         long before = ResidentKb();
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadSeconds();
         LONG r = OpenOption(&fh, path.c_str(), 1);
-        auto t1 = std::chrono::steady_clock::now();
+        const double t1 = ThreadSeconds();
         grown += ResidentKb() - before;
         CloseOption(&fh, 1);
         if (r != 1) {
             state.SkipWithError("no edict.opt in the sample set");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        state.SetIterationTime(t1 - t0);
     }
     state.counters["rss_kB"] = benchmark::Counter(static_cast<double>(grown),
                                                   benchmark::Counter::kAvgIterations);
