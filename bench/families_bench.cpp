@@ -386,20 +386,24 @@ struct Fixture {
     // Kanji: a kanji looked up directly with its whole entry. SQLite and
     // the memory table hold the entry texts the engine renders.
     std::vector<std::pair<std::string, std::string>> kanjiRows; // code, entry
+    // The look-up of a kanji (Shift-JIS) and then its entry, into kd.
+    bool KanjiEntry(const std::string &sj, KDATA &kd) {
+        JOKEN jk;
+        std::memset(&jk, 0, sizeof jk);
+        std::memset(&kd, 0, sizeof kd);
+        jk.szBuf1[0] = sj[0];
+        jk.szBuf1[1] = sj[1];
+        jk.nJoken1 = 5;
+        if (SrchKanwa(&kd, &jk, &fh) != 1)
+            return false;
+        kd.nModeFlg = 2;
+        return SrchKanwa(&kd, &jk, &fh) == 1;
+    }
     void AddKanji(std::mt19937 &rng) {
         Kind k = MakeKind("Kanji", nullptr, "SELECT entry FROM kanji WHERE code = ?1");
         k.engine = [this](const std::string &sj) {
-            JOKEN jk;
-            KDATA kd;
-            std::memset(&jk, 0, sizeof jk);
-            std::memset(&kd, 0, sizeof kd);
-            jk.szBuf1[0] = sj[0];
-            jk.szBuf1[1] = sj[1];
-            jk.nJoken1 = 5;
-            if (SrchKanwa(&kd, &jk, &fh) != 1)
-                return false;
-            kd.nModeFlg = 2;
-            bool ok = SrchKanwa(&kd, &jk, &fh) == 1;
+            static KDATA kd;
+            bool ok = KanjiEntry(sj, kd);
             benchmark::DoNotOptimize(kd.szImiBuf[0]);
             return ok;
         };
@@ -407,17 +411,8 @@ struct Fixture {
             for (WORD col = 0x21; col <= 0x7E; ++col) {
                 WORD sj = CnvJ2SJ(static_cast<WORD>(row << 8 | col));
                 std::string key{static_cast<char>(sj >> 8), static_cast<char>(sj & 0xFF)};
-                JOKEN jk;
-                KDATA kd;
-                std::memset(&jk, 0, sizeof jk);
-                std::memset(&kd, 0, sizeof kd);
-                jk.szBuf1[0] = key[0];
-                jk.szBuf1[1] = key[1];
-                jk.nJoken1 = 5;
-                if (SrchKanwa(&kd, &jk, &fh) != 1)
-                    continue;
-                kd.nModeFlg = 2;
-                if (SrchKanwa(&kd, &jk, &fh) == 1)
+                static KDATA kd;
+                if (KanjiEntry(key, kd))
                     kanjiRows.push_back({key, kd.szImiBuf});
             }
         }
