@@ -16,7 +16,8 @@
 // Opens a file read-only. Returns its handle, or -1. The file is mapped (read
 // into memory only where it cannot be mapped). A file replaced by a rename
 // stays as it was for this handle; reads of a file cut short in place by
-// another program fail instead of faulting.
+// another program fail instead of faulting. At most 1024 mapped files are
+// open at once; beyond that an open fails.
 HFILE KemFileOpen(LPCSTR lpszName);
 // Closes a handle this layer opened. Returns 1, or -1 for any other handle.
 LONG KemFileClose(HFILE hFile);
