@@ -293,6 +293,9 @@ WORD CnvAsc2SJ(WORD wCode)
     return wCode;
 }
 
+// The full-width range CnvAsc2SJ writes into, below the kanji.
+constexpr WORD kBackFirst = 0x8141, kBackLast = 0x889E;
+
 WORD CnvSJ2Asc(WORD wSjis)
 {
     const int k = KanaIndex(wSjis);
@@ -307,15 +310,23 @@ WORD CnvSJ2Asc(WORD wSjis)
     }
     // Everything else that CnvAsc2SJ produces goes back to its byte. Above
     // 0x889E (the kanji) nothing can match; ゐゑヰヱヵヶ are in no table.
-    if (wSjis < 0x8141 || wSjis > 0x889E)
+    if (wSjis < kBackFirst || wSjis > kBackLast)
         return wSjis;
-    for (int i = 0; i < 94; ++i)
-        if (kAscFull[i] == wSjis)
-            return static_cast<WORD>(0x21 + i);
-    for (int i = 0; i < 63; ++i)
-        if (kKanaFull[i] == wSjis)
-            return static_cast<WORD>(0xA1 + i);
-    return wSjis;
+    // Meanings are converted character by character: the way back is a
+    // table, built once, rather than a search of both tables per character.
+    static const std::array<WORD, kBackLast - kBackFirst + 1> kBack = [] {
+        std::array<WORD, kBackLast - kBackFirst + 1> t{};
+        // The first entry of the letters, then of the kana, wins.
+        for (int i = 0; i < 94; ++i)
+            if (kAscFull[i] >= kBackFirst && kAscFull[i] <= kBackLast && t[kAscFull[i] - kBackFirst] == 0)
+                t[kAscFull[i] - kBackFirst] = static_cast<WORD>(0x21 + i);
+        for (int i = 0; i < 63; ++i)
+            if (kKanaFull[i] >= kBackFirst && kKanaFull[i] <= kBackLast && t[kKanaFull[i] - kBackFirst] == 0)
+                t[kKanaFull[i] - kBackFirst] = static_cast<WORD>(0xA1 + i);
+        return t;
+    }();
+    const WORD w = kBack[wSjis - kBackFirst];
+    return w != 0 ? w : wSjis;
 }
 
 // JIS rows 0x21-0x98 (0x7F-0x98 being the linear continuation onto the

@@ -1,7 +1,6 @@
 #include "file_layer.h"
 
 #include <fcntl.h>
-#include <setjmp.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -9,6 +8,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -22,53 +22,72 @@ struct MappedFile {
     int64_t lPos = 0;
     bool bMapped = false; // false: pData is a heap copy (mmap unavailable)
     std::atomic<bool> bCut{false}; // the mapped file was cut short underneath
-    std::map<LONG, std::vector<LONG>> areaIndex; // record offsets by area
+    std::map<int64_t, std::vector<LONG>> areaIndex; // record offsets by key
+    uint64_t nSerial = 0; // tells this open from any other of the same handle
 };
 
 // Open files of the whole process. Callers serialise the searches that share
-// one handle table, but separate tables (and tests) may run side by side, so
-// the table itself is guarded. Entries are stable in memory until closed.
+// one handle, but separate handle tables (and tests) may run side by side,
+// so the table itself is guarded. Entries are stable in memory until closed.
 std::mutex g_lock;
 std::unordered_map<HFILE, MappedFile> g_files;
-// Bumped by every open and close: a thread's cached lookup is only trusted
-// while nothing has been opened or closed since.
-std::atomic<uint64_t> g_generation{1};
+uint64_t g_serial = 0; // under g_lock
+// Searches read thousands of times per second from a few files in turn: the
+// open files with small descriptors are also found by direct indexing,
+// without the lock. An entry is published once complete and withdrawn
+// before its file is closed.
+constexpr HFILE kDirect = 4096;
+std::atomic<MappedFile *> g_byHandle[kDirect];
 
-struct LookupCache {
-    uint64_t generation = 0;
-    HFILE hFile = -1;
-    MappedFile *pFile = nullptr;
-};
-thread_local LookupCache t_cache;
-
-// The open file behind a handle, or nullptr. Searches read the same file
-// thousands of times in a row, so the last answer is kept per thread.
+// The open file behind a handle, or nullptr.
 MappedFile *Find(HFILE hFile) {
-    uint64_t gen = g_generation.load(std::memory_order_acquire);
-    if (t_cache.generation == gen && t_cache.hFile == hFile)
-        return t_cache.pFile;
+    if (hFile >= 0 && hFile < kDirect)
+        return g_byHandle[hFile].load(std::memory_order_acquire);
     std::lock_guard<std::mutex> guard(g_lock);
     auto it = g_files.find(hFile);
-    MappedFile *p = it == g_files.end() ? nullptr : &it->second;
-    t_cache = {g_generation.load(std::memory_order_relaxed), hFile, p};
-    return p;
+    return it == g_files.end() ? nullptr : &it->second;
 }
 
 // A mapped file that another program cuts short (an installer or an editor
 // rewriting it in place) makes every read of a page past its new end raise
-// SIGBUS. Copies out of a mapping are therefore made under a guard: the
-// signal, when it hits a guarded copy, ends that copy as a read error, and
-// the file reads as damaged from then on. Any other SIGBUS goes on to the
-// handler that was there before.
-// volatile: the stores around a copy must not be moved or dropped, the
-// handler reads them.
-thread_local sigjmp_buf *volatile t_pGuard = nullptr;
+// SIGBUS. The handler looks the faulting address up among the mapped files;
+// when it lies in one, the file is marked as cut and the page is replaced by
+// a page of zeros, so that the interrupted read completes. Every read checks
+// the mark after copying, so a read that touched such a page fails, and the
+// file reads as damaged from then on. Reads themselves pay nothing for the
+// guard but that check. Any other SIGBUS goes on to the handler that was
+// there before.
+struct GuardSlot {
+    std::atomic<uintptr_t> base{0}; // 0: free
+    std::atomic<size_t> size{0};
+    std::atomic<std::atomic<bool> *> pCut{nullptr};
+};
+constexpr int kGuardSlots = 1024; // mapped files open at once
+GuardSlot g_guards[kGuardSlots];
 struct sigaction g_previousBus;
 std::once_flag g_busOnce;
+uintptr_t g_pageSize = 4096;
+
+bool PatchCutPage(const siginfo_t *lpInfo) {
+    // Only faults raised by the kernel carry an address to trust.
+    if (!lpInfo || lpInfo->si_code <= 0)
+        return false;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(lpInfo->si_addr);
+    for (GuardSlot &slot : g_guards) {
+        const uintptr_t base = slot.base.load(std::memory_order_acquire);
+        if (base == 0 || at < base || at - base >= slot.size.load(std::memory_order_relaxed))
+            continue;
+        slot.pCut.load(std::memory_order_relaxed)->store(true, std::memory_order_seq_cst);
+        void *page = reinterpret_cast<void *>(at & ~(g_pageSize - 1));
+        return mmap(page, g_pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+               MAP_FAILED;
+    }
+    return false;
+}
 
 void OnBus(int nSig, siginfo_t *lpInfo, void *lpContext) {
-    if (t_pGuard != nullptr)
-        siglongjmp(*t_pGuard, 1);
+    if (PatchCutPage(lpInfo))
+        return; // the read goes on over the page of zeros
     if (g_previousBus.sa_flags & SA_SIGINFO) {
         g_previousBus.sa_sigaction(nSig, lpInfo, lpContext);
         return;
@@ -83,6 +102,7 @@ void OnBus(int nSig, siginfo_t *lpInfo, void *lpContext) {
 }
 
 void InstallBusGuard() {
+    g_pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_sigaction = OnBus;
@@ -91,45 +111,57 @@ void InstallBusGuard() {
     sigaction(SIGBUS, &sa, &g_previousBus);
 }
 
-// Copies n bytes out of the file's bytes; false when the mapping faulted.
-bool GuardedCopy(MappedFile &mf, void *lpDst, int64_t lFrom, size_t n) {
-    if (!mf.bMapped) {
-        std::memcpy(lpDst, mf.pData + lFrom, n);
+// Takes a guard slot for a mapping; false when all are taken. Under g_lock.
+bool Guard(const MappedFile &mf) {
+    for (GuardSlot &slot : g_guards) {
+        if (slot.base.load(std::memory_order_relaxed) != 0)
+            continue;
+        slot.size.store(static_cast<size_t>(mf.lSize), std::memory_order_relaxed);
+        slot.pCut.store(const_cast<std::atomic<bool> *>(&mf.bCut), std::memory_order_relaxed);
+        slot.base.store(reinterpret_cast<uintptr_t>(mf.pData), std::memory_order_release);
         return true;
     }
-    if (mf.bCut.load(std::memory_order_relaxed))
-        return false;
-    // The signal mask is not saved: the handler runs with nothing blocked
-    // (SA_NODEFER, empty mask), so jumping out of it leaves the mask as it
-    // was, and saving it would cost a system call on every read.
-    sigjmp_buf env;
-    if (sigsetjmp(env, 0) != 0) {
-        t_pGuard = nullptr;
-        mf.bCut.store(true, std::memory_order_relaxed);
-        return false;
-    }
-    t_pGuard = &env;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    std::memcpy(lpDst, mf.pData + lFrom, n);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    t_pGuard = nullptr;
-    return true;
+    return false;
 }
 
-bool LoadWhole(int fd, MappedFile &mf, bool bPrivateCopy) {
+// Under g_lock, before the mapping goes.
+void Unguard(const MappedFile &mf) {
+    for (GuardSlot &slot : g_guards) {
+        if (slot.base.load(std::memory_order_relaxed) == reinterpret_cast<uintptr_t>(mf.pData))
+            slot.base.store(0, std::memory_order_release);
+    }
+}
+
+// Copies n bytes out of the file's bytes, each XORed with byMask; false when
+// the mapped file was cut short before or during the copy.
+bool GuardedCopy(MappedFile &mf, void *lpDst, int64_t lFrom, size_t n, unsigned char byMask) {
+    if (mf.bCut.load(std::memory_order_acquire))
+        return false;
+    const unsigned char *src = mf.pData + lFrom;
+    auto *dst = static_cast<unsigned char *>(lpDst);
+    if (byMask == 0 && n > 16) {
+        std::memcpy(dst, src, n);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            dst[i] = static_cast<unsigned char>(src[i] ^ byMask);
+    }
+    // The mark is set by the handler in this thread, or in another that hit
+    // the same cut: the copy must be over before it is looked at.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return !mf.bCut.load(std::memory_order_acquire);
+}
+
+bool LoadWhole(int fd, MappedFile &mf) {
     if (mf.lSize == 0)
         return true;
-    if (!bPrivateCopy) {
-        void *p = mmap(nullptr, static_cast<size_t>(mf.lSize), PROT_READ,
-                       MAP_PRIVATE, fd, 0);
-        if (p != MAP_FAILED) {
-            mf.pData = static_cast<const unsigned char *>(p);
-            mf.bMapped = true;
-            std::call_once(g_busOnce, InstallBusGuard);
-            return true;
-        }
+    void *p = mmap(nullptr, static_cast<size_t>(mf.lSize), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) {
+        mf.pData = static_cast<const unsigned char *>(p);
+        mf.bMapped = true;
+        std::call_once(g_busOnce, InstallBusGuard);
+        return true;
     }
-    // A private copy, or a file system that cannot map files.
+    // A file system that cannot map files.
     auto *buf = new (std::nothrow) unsigned char[static_cast<size_t>(mf.lSize)];
     if (!buf)
         return false;
@@ -149,6 +181,8 @@ void Release(MappedFile &mf) {
     if (!mf.pData)
         return;
     if (mf.bMapped)
+        Unguard(mf);
+    if (mf.bMapped)
         munmap(const_cast<unsigned char *>(mf.pData), static_cast<size_t>(mf.lSize));
     else
         delete[] mf.pData;
@@ -157,7 +191,7 @@ void Release(MappedFile &mf) {
 
 } // namespace
 
-HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy) {
+HFILE KemFileOpen(LPCSTR lpszName) {
     if (!lpszName || !*lpszName)
         return -1;
     int fd0 = open(lpszName, O_RDONLY | O_CLOEXEC);
@@ -181,7 +215,7 @@ HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy) {
     }
     MappedFile mf;
     mf.lSize = st.st_size;
-    if (!LoadWhole(fd, mf, bPrivateCopy)) {
+    if (!LoadWhole(fd, mf)) {
         close(fd);
         return -1;
     }
@@ -193,7 +227,16 @@ HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy) {
     slot.bMapped = mf.bMapped;
     slot.bCut.store(false);
     slot.areaIndex.clear();
-    g_generation.fetch_add(1, std::memory_order_release);
+    slot.nSerial = ++g_serial;
+    // A mapping no guard watches could stop the process: refuse the open.
+    if (slot.bMapped && !Guard(slot)) {
+        munmap(const_cast<unsigned char *>(slot.pData), static_cast<size_t>(slot.lSize));
+        g_files.erase(static_cast<HFILE>(fd));
+        close(fd);
+        return -1;
+    }
+    if (fd < kDirect)
+        g_byHandle[fd].store(&slot, std::memory_order_release);
     return static_cast<HFILE>(fd);
 }
 
@@ -202,9 +245,10 @@ LONG KemFileClose(HFILE hFile) {
     auto it = g_files.find(hFile);
     if (it == g_files.end())
         return -1;
+    if (hFile < kDirect)
+        g_byHandle[hFile].store(nullptr, std::memory_order_release);
     Release(it->second);
     g_files.erase(it);
-    g_generation.fetch_add(1, std::memory_order_release);
     return close(hFile) == 0 ? 1 : -1;
 }
 
@@ -230,7 +274,7 @@ LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt) {
     int64_t n = mf.lSize - mf.lPos;
     if (n > iCnt)
         n = iCnt;
-    if (!GuardedCopy(mf, lpBuf, mf.lPos, static_cast<size_t>(n)))
+    if (!GuardedCopy(mf, lpBuf, mf.lPos, static_cast<size_t>(n), 0))
         return -1;
     mf.lPos += n;
     return static_cast<LONG>(n);
@@ -241,19 +285,24 @@ int64_t KemFileSize(HFILE hFile) {
     return p ? p->lSize : -1;
 }
 
-LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt) {
+LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt, unsigned char byMask) {
     MappedFile *p = Find(hFile);
     if (!p || lFrom < 0 || iCnt < 0 || (iCnt > 0 && !lpBuf) || lFrom + iCnt > p->lSize)
         return -1;
     if (iCnt == 0)
         return 1;
-    return GuardedCopy(*p, lpBuf, lFrom, static_cast<size_t>(iCnt)) ? 1 : -1;
+    return GuardedCopy(*p, lpBuf, lFrom, static_cast<size_t>(iCnt), byMask) ? 1 : -1;
 }
 
-std::vector<LONG> *KemFileAreaIndex(HFILE hFile, LONG nArea) {
+uint64_t KemFileSerial(HFILE hFile) {
+    MappedFile *p = Find(hFile);
+    return p ? p->nSerial : 0;
+}
+
+std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey) {
     MappedFile *p = Find(hFile);
     if (!p)
         return nullptr;
     std::lock_guard<std::mutex> guard(g_lock);
-    return &p->areaIndex[nArea];
+    return &p->areaIndex[nKey];
 }

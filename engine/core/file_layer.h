@@ -13,11 +13,12 @@
 
 #include "kemtypes.h"
 
-// Opens a file read-only. Returns its handle, or -1. Installed dictionary
-// files are mapped; with bPrivateCopy the file is read into memory instead,
-// for files that another program may rewrite while they are open. Reads of
-// a mapped file that is cut short underneath it fail instead of faulting.
-HFILE KemFileOpen(LPCSTR lpszName, bool bPrivateCopy = false);
+// Opens a file read-only. Returns its handle, or -1. The file is mapped (read
+// into memory only where it cannot be mapped). A file replaced by a rename
+// stays as it was for this handle; reads of a file cut short in place by
+// another program fail instead of faulting. At most 1024 mapped files are
+// open at once; beyond that an open fails.
+HFILE KemFileOpen(LPCSTR lpszName);
 // Closes a handle this layer opened. Returns 1, or -1 for any other handle.
 LONG KemFileClose(HFILE hFile);
 // Moves the file position: nOrigin 0 from the start, 1 from the current
@@ -30,13 +31,17 @@ LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin);
 LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt);
 // Size of the open file in bytes, or -1 for an unknown handle.
 int64_t KemFileSize(HFILE hFile);
-// Copies iCnt bytes from lFrom without touching the file position.
-// Returns 1, or -1 for an unknown handle, a range outside the file, or a
-// mapped file that another program cut short meanwhile (it reads as
-// damaged from then on; the process is not stopped by SIGBUS).
-LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt);
-// A per-file, per-area list of record offsets that a search may build once
-// and reuse until the file is closed; nullptr for an unknown handle.
-std::vector<LONG> *KemFileAreaIndex(HFILE hFile, LONG nArea);
+// Copies iCnt bytes from lFrom without touching the file position, each
+// XORed with byMask. Returns 1, or -1 for an unknown handle, a range outside
+// the file, or a mapped file that another program cut short meanwhile (it
+// reads as damaged from then on; the process is not stopped by SIGBUS).
+LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt, unsigned char byMask = 0);
+// A per-file list of record offsets under a key of the caller's choosing,
+// which a search may build once and reuse until the file is closed; nullptr
+// for an unknown handle. The list stays at its place while the file is open.
+std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey);
+// A number that no other open of any file shares (0 for an unknown handle):
+// what was kept for an open file may be cached under it.
+uint64_t KemFileSerial(HFILE hFile);
 
 #endif

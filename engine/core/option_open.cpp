@@ -61,7 +61,7 @@ extern "C" KEMAPI LONG CheckOption(LPCSTR lpszPath) {
         return KEM_OPT_NOT_OPTION;
 
     // The header block is plain: read it without the mask.
-    HFILE hFile = KemFileOpen(lpszPath, true);
+    HFILE hFile = KemFileOpen(lpszPath);
     if (hFile == -1)
         return KEM_OPT_CANNOT_OPEN;
     unsigned char h[kOptHeaderSize];
@@ -92,8 +92,10 @@ LONG OpenOption(LPKEMFHDL lpFH, LPCSTR lpszFile, LONG nNo) {
     LONG nKind = CheckOption(lpszFile);
     if (nKind < 0)
         return nKind;
-    // The builder may replace the file while it is open: keep a private copy.
-    HFILE hFile = KemFileOpen(lpszFile, true);
+    // Mapped, not read: opening costs the same for any size. The builders
+    // replace a dictionary by renaming a new file over it, which leaves the
+    // mapped file whole; this open keeps reading it until it is reopened.
+    HFILE hFile = KemFileOpen(lpszFile);
     lpFH->hKemOption[n - 1] = hFile;
     if (hFile == -1)
         return -1;

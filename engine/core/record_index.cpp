@@ -1,46 +1,196 @@
 #include "record_index.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "area_table.h"
+#include "dic_format.h"
 #include "file_layer.h"
 
 bool bKemLinearScans = false;
 
 namespace {
 
-// Walks the area record by record as its family measures them; false at the
-// first record that is corrupt or leaves the area.
-bool Walk(LONG nArea, RECORDLEN fnLen, LPKEMFHDL lpFH, std::vector<LONG> &out) {
-    for (LONG at = 0;;) {
-        out.push_back(at);
-        LONG len = fnLen(nArea, at, lpFH);
-        if (len == 0)
-            return true; // the last entry is the end marker
-        if (len < 0)
-            return false;
-        at += len;
+// A remembered "cannot be used": a list holding only this value.
+constexpr LONG kUnusable = -1;
+// Block tables are a few tens of kilobytes; anything far larger is not one.
+constexpr LONG kMaxBlockTable = 1 << 22;
+
+bool Usable(const std::vector<LONG> &v) { return !(v.size() == 1 && v[0] == kUnusable); }
+
+// The lists this thread used last, so that a search does not take the file
+// layer's lock for them: lists stay at their place until their file is
+// closed, and a new open never shares the serial of an old one.
+struct CachedList {
+    uint64_t nSerial = 0;
+    int64_t nKey = 0;
+    std::vector<LONG> *pList = nullptr;
+};
+constexpr size_t kCachedLists = 16;
+thread_local CachedList t_lists[kCachedLists];
+
+std::vector<LONG> *AreaList(HFILE hFile, int64_t nKey) {
+    const uint64_t serial = KemFileSerial(hFile);
+    if (serial == 0)
+        return nullptr;
+    CachedList &c = t_lists[(static_cast<uint64_t>(nKey) * 0x9E3779B97F4A7C15ull + serial) >> 60];
+    if (c.nSerial != serial || c.nKey != nKey)
+        c = {serial, nKey, KemFileAreaIndex(hFile, nKey)};
+    return c.pList;
+}
+
+int64_t StartsKey(LONG nArea) { return int64_t{nArea} << 32; }
+int64_t BlockKey(LONG nArea, size_t k) { return (int64_t{nArea} << 32) + 1 + static_cast<int64_t>(k); }
+
+// Reads the block starts named by the area's table, ascending, beginning
+// with 0; false when the table is unreadable or out of order.
+bool ReadBlockStarts(const RECORDAREA &ra, LPKEMFHDL lpFH, std::vector<LONG> &out) {
+    KEMAREA table;
+    if (!LookupArea(ra.nBlockTable, lpFH, &table) || table.lSize <= 0 ||
+        table.lSize > kMaxBlockTable)
+        return false;
+    std::vector<unsigned char> b(static_cast<size_t>(table.lSize));
+    if (ReadAreaAt(ra.nBlockTable, 0, b.data(), table.lSize, lpFH) != 1)
+        return false;
+    out.assign(1, 0);
+    if (ra.kind == BLOCKS_CELLS) {
+        // First-character runs, listed by character: sort them by place.
+        for (size_t at = 0; at + 3 <= b.size(); at += 3) {
+            LONG v = GetBE(&b[at], 3);
+            if (v != kNoOffset)
+                out.push_back(v);
+        }
+        std::sort(out.begin(), out.end());
+    } else {
+        // Sample list: length byte, 3-byte block, key, end byte; the
+        // samples run in the area's order.
+        for (size_t at = 0;;) {
+            if (at >= b.size())
+                return false;
+            LONG len = b[at];
+            if (len == 0xFF)
+                break;
+            if (len < 5 || at + static_cast<size_t>(len) > b.size())
+                return false;
+            LONG v = GetBE(&b[at + 1], 3);
+            if (v < out.back())
+                return false;
+            out.push_back(v);
+            at += static_cast<size_t>(len);
+        }
     }
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
+}
+
+const std::vector<LONG> *BlockStarts(const RECORDAREA &ra, HFILE hFile, LPKEMFHDL lpFH) {
+    std::vector<LONG> *v = AreaList(hFile, StartsKey(ra.nArea));
+    if (!v)
+        return nullptr;
+    if (v->empty() && !ReadBlockStarts(ra, lpFH, *v))
+        v->assign(1, kUnusable);
+    return Usable(*v) ? v : nullptr;
+}
+
+// Offsets of the records of block k, followed by the offset where the next
+// block starts (or of the end marker, for the last block). The walk must
+// arrive exactly at the next block's start; a record that is corrupt or
+// crosses that start makes the block unusable.
+const std::vector<LONG> *BlockRecords(const RECORDAREA &ra, HFILE hFile,
+                                      const std::vector<LONG> &starts, size_t k,
+                                      LPKEMFHDL lpFH) {
+    std::vector<LONG> *v = AreaList(hFile, BlockKey(ra.nArea, k));
+    if (!v)
+        return nullptr;
+    if (v->empty()) {
+        const bool bLast = k + 1 == starts.size();
+        const LONG lEnd = bLast ? 0 : starts[k + 1];
+        for (LONG at = starts[k];;) {
+            v->push_back(at);
+            if (!bLast && at == lEnd)
+                break;
+            LONG len = ra.fnLen(ra.nArea, at, lpFH);
+            if (len == 0 && bLast)
+                break; // the end marker closes the last block
+            if (len <= 0 || (!bLast && at + len > lEnd)) {
+                v->assign(1, kUnusable);
+                break;
+            }
+            at += len;
+        }
+    }
+    return Usable(*v) ? v : nullptr;
 }
 
 } // namespace
 
-const std::vector<LONG> *AreaRecords(LONG nArea, RECORDLEN fnLen, LPKEMFHDL lpFH) {
+LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, BEFOREFN fnBefore,
+                   const void *lpContext, LPKEMFHDL lpFH, LONG *lpOut) {
     if (bKemLinearScans)
-        return nullptr;
+        return 0;
     KEMAREA area;
-    if (!LookupArea(nArea, lpFH, &area))
-        return nullptr;
-    std::vector<LONG> *v = KemFileAreaIndex(area.hFile, nArea);
-    if (!v)
-        return nullptr;
-    if (v->empty()) {
-        if (!Walk(nArea, fnLen, lpFH, *v)) {
-            v->assign(1, -1); // remembered: this area cannot be bisected
-            return nullptr;
+    if (!LookupArea(ra.nArea, lpFH, &area))
+        return 0;
+    const std::vector<LONG> *starts = BlockStarts(ra, area.hFile, lpFH);
+    if (!starts)
+        return 0;
+    auto it = std::lower_bound(starts->begin(), starts->end(), lFrom);
+    if (it == starts->end() || *it != lFrom)
+        return 0;
+    const LONG b0 = static_cast<LONG>(it - starts->begin());
+    const LONG nBlocks = static_cast<LONG>(starts->size());
+    // The first block whose first record does not sort before the word;
+    // the answer lies in the block before it, or is its first record. A
+    // probe that cannot be read leaves the search to the plain scan.
+    auto blockBefore = [&](LONG n) { return fnBefore(lpContext, (*starts)[n]); };
+    LONG lo = b0 + 1, hi = nBlocks;
+    if (ra.kind == BLOCKS_CELLS) {
+        // Each first-character run is a block of its own, and the word lies
+        // in the run it starts in: gallop from there (lo, lo+1, lo+3, ...)
+        // before bisecting, instead of bisecting the rest of the area.
+        for (LONG step = 1; lo < hi; step *= 2) {
+            const LONG probe = std::min(hi - 1, lo + step - 1);
+            const LONG b = blockBefore(probe);
+            if (b < 0)
+                return 0;
+            if (!b) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
         }
     }
-    if (v->size() == 1 && (*v)[0] == -1)
-        return nullptr;
-    return v;
+    LONG j = FirstNotBefore(lo, hi, blockBefore);
+    if (j < 0)
+        return 0;
+    const size_t k = static_cast<size_t>(j - 1);
+    const std::vector<LONG> *recs = BlockRecords(ra, area.hFile, *starts, k, lpFH);
+    if (!recs)
+        return 0;
+    // The last offset is the next block's start (known not to sort before
+    // the word) or the end marker; block k's first record is known to sort
+    // before it unless k is where the search began.
+    LONG i = FirstNotBefore(static_cast<LONG>(k) == b0 ? 0 : 1, static_cast<LONG>(recs->size()) - 1,
+                            [&](LONG n) { return fnBefore(lpContext, (*recs)[n]); });
+    if (i < 0)
+        return -1;
+    *lpOut = (*recs)[static_cast<size_t>(i)];
+    return 1;
+}
+
+LONG WalkedBlocks(const RECORDAREA &ra, LPKEMFHDL lpFH) {
+    KEMAREA area;
+    if (!LookupArea(ra.nArea, lpFH, &area))
+        return -1;
+    std::vector<LONG> *starts = KemFileAreaIndex(area.hFile, StartsKey(ra.nArea));
+    if (!starts || starts->empty() || !Usable(*starts))
+        return -1;
+    LONG n = 0;
+    for (size_t k = 0; k < starts->size(); ++k) {
+        std::vector<LONG> *v = KemFileAreaIndex(area.hFile, BlockKey(ra.nArea, k));
+        n += v && !v->empty();
+    }
+    return n;
 }
 
 LONG SlotCount(LONG nArea, LONG lSize, LPKEMFHDL lpFH) {

@@ -37,22 +37,14 @@ LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH
     KEMAREA area;
     if (!lpFH || !LookupArea(nArea, lpFH, &area) || lOffset < 0 || iCnt < 0)
         return -1;
-    int64_t limit = area.lSize;
-    if (nArea == AREA_IMI || nArea == AREA_WAEI) {
-        int64_t fileSize = KemFileSize(area.hFile);
-        limit = fileSize < 0 ? 0 : fileSize - area.lTopAddr;
-    }
-    if (int64_t{lOffset} + iCnt > limit)
+    // Imi and Waei run to the end of the file, which the file layer checks.
+    if (nArea != AREA_IMI && nArea != AREA_WAEI && int64_t{lOffset} + iCnt > area.lSize)
         return -1;
     if (iCnt == 0)
         return 1;
-    // Straight from the file's bytes: no file position is involved.
-    if (KemFileReadAt(area.hFile, int64_t{area.lTopAddr} + lOffset, lpBuf, iCnt) != 1)
-        return -1;
-    auto *p = static_cast<unsigned char *>(lpBuf);
-    for (LONG i = 0; i < iCnt; ++i)
-        p[i] = static_cast<unsigned char>(p[i] ^ KEM_DATA_MASK);
-    return 1;
+    // Straight from the file's bytes, unmasked on the way: no file position
+    // is involved.
+    return KemFileReadAt(area.hFile, int64_t{area.lTopAddr} + lOffset, lpBuf, iCnt, KEM_DATA_MASK);
 }
 
 void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode) {

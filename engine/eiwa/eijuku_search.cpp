@@ -69,29 +69,27 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         if (lIdx1 == 0xFFFF)
             return KEM_IDIOM_NONE;
         LONG lAt = 0;
-        if (const std::vector<LONG> *recs = AreaRecords(AREA_EE3, T31RecordLen, lpFH)) {
-            // Straight to the first word that does not sort before this one,
-            // where the scan from the index block would stop.
-            LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG n) -> LONG {
-                unsigned char rec[kMaxWordRec + 1];
-                const LONG at = (*recs)[n];
-                if (ReadAreaAt(AREA_EE3, at, rec, 1, lpFH) != KEM_OK || rec[0] < 1 ||
-                    rec[0] > kMaxWordRec)
-                    return KEM_ERROR;
-                const LONG len = rec[0];
-                if (ReadAreaAt(AREA_EE3, at + 1, rec, len, lpFH) != KEM_OK)
-                    return KEM_ERROR;
-                char szWord[kMaxWordRec + 1];
-                CopyMem(szWord, reinterpret_cast<char *>(rec), len);
-                szWord[len] = '\0';
-                return CmpStrE(w, szWord, 2) == -1 ? 1 : 0;
-            });
-            if (i < 0)
+        // Straight to the first word that does not sort before this one,
+        // where the scan from the index block would stop.
+        static const RECORDAREA kEe3 = {AREA_EE3, AREA_EE2, BLOCKS_SAMPLES, T31RecordLen};
+        LONG rb = BisectRecords(kEe3, 0, [&](LONG at) -> LONG {
+            unsigned char rec[kMaxWordRec + 1];
+            if (ReadAreaAt(AREA_EE3, at, rec, 1, lpFH) != KEM_OK)
                 return KEM_ERROR;
-            lAt = (*recs)[i];
-        } else if (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != KEM_OK || lAt < 0) {
+            if (rec[0] == 0xFF)
+                return 0;
+            if (rec[0] < 1 || rec[0] > kMaxWordRec)
+                return KEM_ERROR;
+            const LONG len = rec[0];
+            if (ReadAreaAt(AREA_EE3, at + 1, rec, len, lpFH) != KEM_OK)
+                return KEM_ERROR;
+            char szWord[kMaxWordRec + 1];
+            CopyMem(szWord, reinterpret_cast<char *>(rec), len);
+            szWord[len] = '\0';
+            return CmpStrE(w, szWord, 2) == -1 ? 1 : 0;
+        }, lpFH, &lAt);
+        if (rb < 0 || (rb == 0 && (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != KEM_OK || lAt < 0)))
             return KEM_ERROR;
-        }
         LONG nCnt = 0;
         r = T412Idx3(w, &lAt, &nCnt, lpFH);
         if (r != KEM_OK)

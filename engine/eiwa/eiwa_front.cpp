@@ -30,24 +30,22 @@ LONG T3112Hasei(LPCSTR lpszBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
     if (SrchIdx1(2, AREA_EH1, lpszBuf, &lIdx1, lpFH) != KEM_OK || lIdx1 == 0xFFFF)
         return KEM_NOT_FOUND;
     LONG lAt = 0;
-    if (const std::vector<LONG> *recs = AreaRecords(AREA_EH3, T31RecordLen, lpFH)) {
-        LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
-            unsigned char rec[1 + 3 + kEiwaMaxHead];
-            LONG at = (*recs)[k];
-            if (ReadAreaAt(AREA_EH3, at, rec, 1, lpFH) != KEM_OK || rec[0] < 5 ||
-                rec[0] - 4 > kEiwaMaxHead || ReadAreaAt(AREA_EH3, at, rec, rec[0], lpFH) != KEM_OK)
-                return KEM_ERROR;
-            char szForm[kEiwaMaxHead + 1];
-            CopyMem(szForm, reinterpret_cast<char *>(rec + 4), rec[0] - 4);
-            szForm[rec[0] - 4] = '\0';
-            return CmpStrE(lpszBuf, szForm, 1) == -1 ? 1 : 0;
-        });
-        if (i < 0)
+    static const RECORDAREA kEh3 = {AREA_EH3, AREA_EH2, BLOCKS_SAMPLES, T31RecordLen};
+    LONG rb = BisectRecords(kEh3, 0, [&](LONG at) -> LONG {
+        unsigned char rec[1 + 3 + kEiwaMaxHead];
+        if (ReadAreaAt(AREA_EH3, at, rec, 1, lpFH) != KEM_OK)
             return KEM_ERROR;
-        lAt = (*recs)[i];
-    } else if (SrchIdx2(2, 0, AREA_EH2, lIdx1, lpszBuf, &lAt, lpFH) != KEM_OK || lAt < 0) {
+        if (rec[0] == 0xFF)
+            return 0;
+        if (rec[0] < 5 || rec[0] - 4 > kEiwaMaxHead || ReadAreaAt(AREA_EH3, at, rec, rec[0], lpFH) != KEM_OK)
+            return KEM_ERROR;
+        char szForm[kEiwaMaxHead + 1];
+        CopyMem(szForm, reinterpret_cast<char *>(rec + 4), rec[0] - 4);
+        szForm[rec[0] - 4] = '\0';
+        return CmpStrE(lpszBuf, szForm, 1) == -1 ? 1 : 0;
+    }, lpFH, &lAt);
+    if (rb < 0 || (rb == 0 && (SrchIdx2(2, 0, AREA_EH2, lIdx1, lpszBuf, &lAt, lpFH) != KEM_OK || lAt < 0)))
         return KEM_ERROR;
-    }
     // Records lie back to back; a read past the table's area fails, so the
     // walk is bounded by the area even without its end marker.
     for (;;) {
@@ -90,21 +88,17 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
         return KEM_NO_WORD;
     }
     LONG lStart = 0;
-    if (const std::vector<LONG> *recs = AreaRecords(AREA_EEIG, T31RecordLen, lpFH)) {
-        // Start right at the first headword that does not sort before the
-        // word, where the scan from the index block would stop.
-        LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
-            char szHead[kEiwaMaxHead + 1];
-            if (T3131MGet((*recs)[k], szHead, lpFH) != KEM_OK)
-                return KEM_ERROR;
-            return CmpStrE(szC, szHead, 1) == -1 ? 1 : 0;
-        });
-        if (i < 0)
+    // Start right at the first headword that does not sort before the word,
+    // where the scan from the index block would stop.
+    static const RECORDAREA kEeig = {AREA_EEIG, AREA_EM2, BLOCKS_SAMPLES, T31RecordLen};
+    LONG rb = BisectRecords(kEeig, 0, [&](LONG at) -> LONG {
+        char szHead[kEiwaMaxHead + 1];
+        if (T3131MGet(at, szHead, lpFH) != KEM_OK)
             return KEM_ERROR;
-        lStart = (*recs)[i];
-    } else if (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != KEM_OK || lStart < 0) {
+        return CmpStrE(szC, szHead, 1) == -1 ? 1 : 0;
+    }, lpFH, &lStart);
+    if (rb < 0 || (rb == 0 && (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != KEM_OK || lStart < 0)))
         return KEM_ERROR;
-    }
     r = T3111Dic(lStart, szC, lpED, lpFH);
     if (r == KEM_OK || r == KEM_ERROR)
         return r;

@@ -66,19 +66,20 @@ LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
         lpJD->lPresent = CurrentTop(lpJD);
         return KEM_NO_WORD;
     }
-    // With the record offsets at hand the scan can start right at the
-    // first headword that does not sort before the word.
-    if (const std::vector<LONG> *recs = AreaRecords(AREA_WD, T1RecordLen, lpFH)) {
-        LONG i = FirstNotBefore(0, static_cast<LONG>(recs->size()) - 1, [&](LONG k) -> LONG {
-            WDREC rec;
-            if (ReadWdRec((*recs)[k], &rec, lpFH) != KEM_OK)
-                return KEM_ERROR;
-            return CmpStrJ(szCBuf, rec.szKey) == -1 ? 1 : 0;
-        });
-        if (i < 0)
+    // Bisection finds the first headword that does not sort before the
+    // word, where the scan from the index block would stop.
+    static const RECORDAREA kWd = {AREA_WD, AREA_WD2, BLOCKS_SAMPLES, T1RecordLen};
+    LONG lStart = 0;
+    LONG rb = BisectRecords(kWd, 0, [&](LONG lAt) -> LONG {
+        WDREC rec;
+        if (ReadWdRec(lAt, &rec, lpFH) != KEM_OK)
             return KEM_ERROR;
-        return T1121Dic(lpJD, szCBuf, (*recs)[i], lpFH);
-    }
+        return !rec.bEnd && CmpStrJ(szCBuf, rec.szKey) == -1 ? 1 : 0;
+    }, lpFH, &lStart);
+    if (rb < 0)
+        return KEM_ERROR;
+    if (rb == 1)
+        return T1121Dic(lpJD, szCBuf, lStart, lpFH);
     if (SrchIdx2(lpJD->nDicFlg, 0, AREA_WD2, lFirst, szCBuf, &lBlock, lpFH) != KEM_OK)
         return KEM_ERROR;
     // An empty list means an empty dictionary: scan from its start.

@@ -193,19 +193,9 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
         return cmp == -1 ? 1 : 0;
     };
     if (kind == SCAN_WDH) {
-        const std::vector<LONG> *recs = AreaRecords(AREA_WDH, T1RecordLen, lpFH);
-        if (!recs)
-            return 0;
-        auto it = std::lower_bound(recs->begin(), recs->end(), lStart);
-        if (it == recs->end() || *it != lStart)
-            return 0; // not a record start: leave it to the plain scan
-        LONG lo = static_cast<LONG>(it - recs->begin());
-        LONG hi = static_cast<LONG>(recs->size()) - 1;
-        LONG i = FirstNotBefore(lo, hi, [&](LONG k) { return before((*recs)[k]); });
-        if (i < 0)
-            return KEM_ERROR;
-        *lpOut = (*recs)[i];
-        return KEM_OK;
+        static const RECORDAREA kWdh = {AREA_WDH, AREA_HWDI, BLOCKS_CELLS, T1RecordLen};
+        // lStart begins a first-character run, one of the blocks.
+        return BisectRecords(kWdh, lStart, before, lpFH, lpOut);
     }
     // Bwdm and Bhwd are arrays of 3-byte entries, closed by an entry (or a
     // lone byte) that starts with 0xFF.

@@ -34,7 +34,12 @@ TEST(EiwaBisection, LandsWhereThePlainScanDoes) {
     words.push_back("a");
     kemtest::EiwaSet set(src);
     // The fast path is really taken: the entry area can be walked.
-    ASSERT_NE(AreaRecords(AREA_EEIG, T31RecordLen, &set.fh), nullptr);
+    {
+        static const RECORDAREA kEeig = {AREA_EEIG, AREA_EM2, BLOCKS_SAMPLES, T31RecordLen};
+        LONG lAt = -1;
+        ASSERT_EQ(BisectRecords(kEeig, 0, [](LONG) -> LONG { return 1; }, &set.fh, &lAt), 1);
+        EXPECT_GT(lAt, 0); // the end marker, past every record
+    }
     size_t found = 0, idioms = 0;
     for (const std::string &w : words) {
         bKemLinearScans = true;
