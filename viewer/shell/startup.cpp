@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display_windows.h"
+#include "history_dialog.h"
 #include "history_file.h"
 #include "history_list.h"
 #include "input_dialogs.h"
@@ -114,6 +115,7 @@ bool ViewerStart() {
     ShowAllKanwaRows();
     InstallInputDialogs();
     InstallSettingsPages();
+    InstallHistoryDialog();
 
     if (helpPath.empty()) FileMessage("ヘルプファイルが見つかりません。", kHelpFile, MB_ICONEXCLAMATION);
     std::string prfPath = ProfilePath();
