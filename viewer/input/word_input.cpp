@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kpsys.h"
+#include "lookup.h"
 #include "main_window.h"
 #include "profile_settings.h"
 #include "viewer_ids.h"
@@ -71,10 +72,14 @@ int ChosenDirection(HWND hwnd, int combo) {
 
 void TakeAutoSearch(const WORDINPUT &wi, HWND hwnd) {
     if (!fAutoPending) return;
+    std::string word;
+    bool lookup = TakeLookupWord(&word);
     fAutoPending = 0;
     HWND entry = WinWindowFromID(hwnd, wi.entry);
     WinSetWindowText(entry, "");
-    WinSendMsg(entry, EM_PASTE);
+    // A word handed in from the desktop, else the clipboard.
+    if (lookup) WinSetWindowText(entry, word.c_str());
+    else WinSendMsg(entry, EM_PASTE);
     WinPostMsg(hwnd, WM_COMMAND, wi.search, CMDSRC_OTHER);
 }
 

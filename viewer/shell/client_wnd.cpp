@@ -5,6 +5,7 @@
 #include "dispatcher.h"
 #include "history_file.h"
 #include "kanwa_conditions.h"
+#include "lookup.h"
 #include "main_window.h"
 #include "profile_settings.h"
 #include "viewer_ids.h"
@@ -126,6 +127,9 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON2UP:
         if (DragMessage(msg, mp1)) return 0;
         break;
+    case UM_LOOKUP:
+        if (fCmdReady) TakeNextLookup();
+        return 0;
     case UM_DEFSEARCH:
         if (KokugoAvailable() && fCmdReady) Command(hwnd, IDM_DICT_FIRST);
         return 0;

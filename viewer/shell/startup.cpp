@@ -109,6 +109,8 @@ bool ViewerStart() {
                       MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL | MB_MOVEABLE);
         return false;
     }
+    // Later starts hand their words (--lookup) to this copy.
+    WinListenInstance(kInstanceName, hwndClient, UM_LOOKUP);
     ClearWindowTable();
     std::memset(&SrchState, 0, sizeof SrchState);
     fCmdReady = 1;
@@ -161,5 +163,8 @@ void ViewerCleanup() {
     hwndToolBar = nullptr;
     if (hwndFrame) WinDestroyWindow(hwndFrame);
     hwndFrame = hwndClient = nullptr;
+    WinCloseInstanceChannel();
     WinReleaseInstance();
 }
+
+const char *ViewerInstanceName() { return kInstanceName; }

@@ -9,6 +9,7 @@ enum : ULONG {
     UM_SETUP = WM_USER + 1,      // fill yourself; mp1 = the command id that opened you
     UM_PLACE = WM_USER + 2,      // position yourself
     UM_DEFSEARCH = WM_USER + 3,  // to the main window: F1 pressed in a dialog
+    UM_LOOKUP = WM_USER + 4,     // to the main window: a word handed in from the desktop
 };
 
 // Menu commands.
