@@ -10,8 +10,6 @@
 MRESULT HisInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 extern const DLGTEMPLATE dlgHisInfo;
 enum : int { IDC_HIS_LIST = 2101, IDC_HIS_OK = 2102, IDC_HIS_CANCEL = 2103 };
-// The help panel of the dialog (Shift+F1).
-enum : int { HLP_HISTORY = 2100 };
 
 // Installs the dialog in the dispatcher's table unless a test installed a
 // stand-in.

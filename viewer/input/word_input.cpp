@@ -42,7 +42,7 @@ MRESULT WordInputMsg(const WORDINPUT &wi, HWND hwnd, ULONG msg, MPARAM mp1, MPAR
         WinSetFocus(WinWindowFromID(hwnd, wi.entry));
         return 0;
     case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
+        AnswerHelpKey(mp1, wi.panel);
         return 0;
     case WM_CLOSE:
         CloseInput(hwnd);

@@ -127,6 +127,9 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON2UP:
         if (DragMessage(msg, mp1)) return 0;
         break;
+    case WM_HELP:  // Shift+F1 on the main window (F1 is the Kokugo key)
+        if (mp1 == HELP_SHIFT && hHelp) WinDisplayHelpPanel(hHelp, HLP_MAIN);
+        return 0;
     case UM_LOOKUP:
         if (fCmdReady) TakeNextLookup();
         return 0;

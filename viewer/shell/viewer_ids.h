@@ -45,6 +45,10 @@ enum : int {
 };
 enum : int { IDC_ABOUT_ICON = 2002, IDC_ABOUT_OK = 2001 };
 
+// Help panels of the help file.
+enum : int { HLP_MAIN = 1010, HLP_KOKUGO = 1040, HLP_WAEI = 1370, HLP_EIWA = 1130,
+             HLP_KANWA = 1080, HLP_OPTION = 40, HLP_HISTORY = 2100 };
+
 // Window groups (replacement classes).
 enum : int { GROUP_AUX = 0, GROUP_DICT = 2, GROUP_ENV1 = 4, GROUP_ENV2 = 5,
              GROUP_ENV3 = 6 };
