@@ -1,8 +1,10 @@
 // kemos2_shots: runs the viewer's start-up in the current directory and
 //   kemos2_shots OUTDIR        saves pictures of the main window, each menu,
 //                              the about box, the input dialogs, the list
-//                              and the candidate window and the display
-//                              windows into OUTDIR, then quits
+//                              and the candidate window, the display
+//                              windows, the settings pages, the help
+//                              window and the history dialog into OUTDIR,
+//                              then quits
 //                              as the user would (writing the window position);
 //   kemos2_shots --first-paint prints the wall-clock time (ns) at which the
 //                              main window was first painted, then quits;
@@ -20,6 +22,7 @@
 #include "dispatcher.h"
 #include "kpmenu.h"
 #include "shots_display.h"
+#include "shots_history.h"
 #include "shots_input.h"
 #include "shots_settings.h"
 #include "startup.h"
@@ -101,6 +104,7 @@ int main(int argc, char **argv) {
             ok = ShotDisplayWindows(out) && ok;
             CloseAllWindows();
             ok = ShotSettingsAndHelp(out) && ok;
+            ok = ShotHistory(out) && ok;
             WinPostMsg(hwndClient, WM_CLOSE);
             WinRunMessageLoop();
             rc = ok ? 0 : 1;
