@@ -5,8 +5,8 @@
 // is tested. Single bytes and characters are passed as unsigned values; a
 // double-byte character is lead byte * 256 + trail byte. The string functions
 // work in place on NUL-terminated Shift-JIS text.
-#ifndef KEM_MAINT_KNJLIB_H
-#define KEM_MAINT_KNJLIB_H
+#ifndef KEM_KNJLIB_H
+#define KEM_KNJLIB_H
 
 // 1 for a lead byte (0x81-0x9F, 0xE0-0xFC), else 0.
 int ismbblead(unsigned int c);
