@@ -41,11 +41,10 @@ void LookUpSamples() {
     ed.nEngSizeFlg = 1;
     std::strcpy(ed.szSrchBuf, "dictionary");
     Push(ed, SrchEiwa(&ed, &KemFH));
-    KDATA kd{};
-    JOKEN jk{};
-    jk.nJoken1 = 5;
-    std::strcpy(jk.szBuf1, "辞");
-    Push(kd, SrchKanwa(&kd, &jk, &KemFH));
+    // A kanji's record is the kanji itself, as the engine writes it.
+    unsigned char kanji[256] = {4};
+    std::memcpy(kanji + 1, "辞", 2);
+    PushHistory(kanji);
     ODATA od{};
     od.nOptionNo = 1;
     od.nEngSizeFlg = 1;
