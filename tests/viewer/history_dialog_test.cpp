@@ -109,47 +109,47 @@ TEST_F(HistoryDialogTest, ReopeningEachDictionaryKindOpensItsDisplayOnTheSameEnt
         {"Kokugo", [&] { return KokuWaRecord(0, "こう", 2); }, "国語:こう【功】", IDD_KOKUDSP,
          KIND_KOKUGO,
          [&](const SRCHSTATE &s) {
-             EXPECT_EQ(s.JData.lPresent, found.JData.lPresent);
+             EXPECT_EQ(+s.JData.lPresent, +found.JData.lPresent);
              EXPECT_STREQ(s.JData.szHBuf, found.JData.szHBuf);
-             EXPECT_EQ(s.nKokuMode, 0);
+             EXPECT_EQ(+s.nKokuMode, 0);
          }},
         {"Waei", [&] { return KokuWaRecord(1, "がっこう", 0); }, "和英:がっこう【学校】",
          IDD_WAEIDSP, KIND_WAEI,
          [&](const SRCHSTATE &s) {
-             EXPECT_EQ(s.JData.nDicFlg, 1);
+             EXPECT_EQ(+s.JData.nDicFlg, 1);
              EXPECT_STREQ(s.JData.szMBuf, found.JData.szMBuf);
-             EXPECT_EQ(s.nWaeiMode, 0);
+             EXPECT_EQ(+s.nWaeiMode, 0);
          }},
         {"Eiwa", [&] { return EiwaRecord("station"); }, "英和:station", IDD_EIWADSP, KIND_EIWA,
          [&](const SRCHSTATE &s) {
-             EXPECT_EQ(s.EData.lPresent, found.EData.lPresent);
+             EXPECT_EQ(+s.EData.lPresent, +found.EData.lPresent);
              EXPECT_STREQ(s.EData.szMBuf, "station");
-             EXPECT_EQ(s.nEiwaMode, 0);
+             EXPECT_EQ(+s.nEiwaMode, 0);
          }},
         {"idiom", [] { return Record(3, "take care"); }, "英熟語:take care", IDD_EIJYDSP,
          KIND_EIWA,
          [](const SRCHSTATE &s) {
              EXPECT_NE(std::strstr(s.EIData.szIdiomBuf, "take care"), nullptr);
-             EXPECT_EQ(s.nEiwaMode, 2);
+             EXPECT_EQ(+s.nEiwaMode, 2);
          }},
         {"Kanwa", [] { return Record(4, "一"); }, "漢和:一", IDD_KANWDSP, KIND_KANWA,
          [](const SRCHSTATE &s) {
              // The engine sets condition 1 to the reopened kanji.
              EXPECT_STREQ(s.Joken.szBuf1, "一");
-             EXPECT_EQ(s.Joken.nJoken1, 5);
-             EXPECT_EQ(s.nKohoState, 0);
+             EXPECT_EQ(+s.Joken.nJoken1, 5);
+             EXPECT_EQ(+s.nKohoState, 0);
          }},
         {"packaged option", [&] { return OptionRecord(1, "ねこ"); }, "EDICT:ねこ", IDD_OPTNDSP,
          KIND_OPTION1,
          [](const SRCHSTATE &s) {
              EXPECT_STREQ(s.OData.szMBuf, "ねこ");
-             EXPECT_EQ(s.OData.nOptionNo, 1);
+             EXPECT_EQ(+s.OData.nOptionNo, 1);
          }},
         {"user dictionary", [&] { return OptionRecord(2, "ねこ"); }, "USER:ねこ", IDD_OPTNDSP,
          KIND_OPTION1 + 1,
          [](const SRCHSTATE &s) {
              EXPECT_STREQ(s.OData.szMBuf, "ねこ");
-             EXPECT_EQ(s.OData.nOptionNo, 2);
+             EXPECT_EQ(+s.OData.nOptionNo, 2);
          }},
     };
     for (const Case &c : cases) {
