@@ -21,6 +21,7 @@
 
 #include "dispatcher.h"
 #include "kpmenu.h"
+#include "shots_common.h"
 #include "shots_display.h"
 #include "shots_history.h"
 #include "shots_input.h"
@@ -49,15 +50,6 @@ MRESULT PaintWatch(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return r;
 }
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) WinDispatchPending();
-}
-
-bool Save(bool ok, const std::string &file) {
-    std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -84,7 +76,7 @@ int main(int argc, char **argv) {
         } else {
             std::string out = argv[1];
             Settle();
-            bool ok = Save(WinGrabWindow(hwndFrame, (out + "/main.png").c_str()), out + "/main.png");
+            bool ok = Saved(WinGrabWindow(hwndFrame, (out + "/main.png").c_str()), out + "/main.png");
             const struct { int id; const char *name; } menus[] = {
                 {IDM_FILE, "menu-file"}, {IDM_DICT, "menu-dict"}, {IDM_EDIT, "menu-edit"},
                 {IDM_WINDOW, "menu-window"}, {IDM_OTHER, "menu-other"}, {IDM_HELP, "menu-help"}};
@@ -93,11 +85,11 @@ int main(int argc, char **argv) {
                 WinPopupSubmenu(menu, m.id);
                 Settle();
                 std::string file = out + "/" + m.name + ".png";
-                ok = Save(WinGrabSubmenu(menu, m.id, file.c_str()), file) && ok;
+                ok = Saved(WinGrabSubmenu(menu, m.id, file.c_str()), file) && ok;
             }
             OpenViewerWindow(IDD_ABOUT);
             Settle();
-            ok = Save(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
+            ok = Saved(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
                       out + "/about.png") && ok;
             ok = ShotInputWindows(out) && ok;
             CloseAllWindows();

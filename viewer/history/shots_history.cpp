@@ -8,21 +8,13 @@
 #include "dispatcher.h"
 #include "history_dialog.h"
 #include "history_list.h"
+#include "shots_common.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
 #include "window_manage.h"
 #include "window_table.h"
 
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) WinDispatchPending();
-}
-
-bool Saved(bool ok, const std::string &file) {
-    std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
-    return ok;
-}
 
 template <class REC>
 void Push(const REC &rec, LONG result) {
