@@ -32,6 +32,20 @@ bool WinQueryClipbrdSecret() {
     return cb && IsSecret(cb->mimeData(QClipboard::Clipboard));
 }
 
+bool WinQuerySelectionText(std::string *sjis) {
+    QClipboard *cb = QGuiApplication::clipboard();
+    if (!cb || !sjis) return false;
+    if (cb->supportsSelection()) {
+        if (IsSecret(cb->mimeData(QClipboard::Selection))) return false;
+        std::string text;
+        if (TextOf(QClipboard::Selection, &text) && !text.empty()) {
+            *sjis = text;
+            return true;
+        }
+    }
+    return !WinQueryClipbrdSecret() && WinQueryClipbrdText(sjis);
+}
+
 bool WinSetClipbrdText(const char *sjis) {
     QClipboard *cb = QGuiApplication::clipboard();
     if (!cb || !sjis) return false;

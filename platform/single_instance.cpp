@@ -11,18 +11,24 @@
 #include <cstdlib>
 #include <string>
 
+#include "kpinstance.h"
 #include "kpsys.h"
+
+std::string kp::RuntimeDir() {
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && *runtime ? std::string(runtime) : QDir::tempPath().toStdString();
+}
+
+std::string kp::InstanceKey(const char *title) {
+    QByteArray h = QCryptographicHash::hash(QByteArray(title), QCryptographicHash::Sha1).toHex();
+    return "kem-" + std::to_string(getuid()) + "-" + h.left(16).toStdString();
+}
 
 namespace {
 int g_lockFd = -1;
 
 std::string LockPath(const char *title) {
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    QString dir = runtime && *runtime ? QString::fromLocal8Bit(runtime) : QDir::tempPath();
-    // The title is Shift-JIS; a hash keeps the file name plain.
-    QByteArray h = QCryptographicHash::hash(QByteArray(title), QCryptographicHash::Sha1).toHex();
-    return (dir + "/kem-" + QString::number(getuid()) + "-" + QString::fromLatin1(h.left(16)) +
-            ".lock").toStdString();
+    return kp::RuntimeDir() + "/" + kp::InstanceKey(title) + ".lock";
 }
 }  // namespace
 

@@ -176,8 +176,10 @@ void Surface::mouseMoveEvent(QMouseEvent *e) {
 
 void Surface::keyPressEvent(QKeyEvent *e) {
     if (!IsLive(hwnd)) return;
-    if (e->key() == Qt::Key_F1 && hwnd->kind == WinKind::Dialog) {
-        WinSendMsg(hwnd, WM_HELP);
+    if (e->key() == Qt::Key_F1 && (hwnd->kind == WinKind::Dialog ||
+                                   (hwnd->kind == WinKind::Client &&
+                                    (e->modifiers() & Qt::ShiftModifier)))) {
+        WinSendMsg(hwnd, WM_HELP, (e->modifiers() & Qt::ShiftModifier) ? HELP_SHIFT : HELP_KEY);
         return;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&

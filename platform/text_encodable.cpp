@@ -6,9 +6,7 @@
 
 using namespace kp;
 
-bool WinQueryTextEncodable(HWND hwnd) {
-    if (!IsLive(hwnd) || !hwnd->widget) return false;
-    QString t = hwnd->kind == WinKind::Control ? ControlText(hwnd) : QString();
+bool SjisEncodable(const QString &t) {
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i] == u'?') continue;
         qsizetype n = t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
@@ -17,4 +15,9 @@ bool WinQueryTextEncodable(HWND hwnd) {
         i += n - 1;
     }
     return true;
+}
+
+bool WinQueryTextEncodable(HWND hwnd) {
+    if (!IsLive(hwnd) || !hwnd->widget) return false;
+    return SjisEncodable(hwnd->kind == WinKind::Control ? ControlText(hwnd) : QString());
 }

@@ -1,8 +1,10 @@
 // kemos2_shots: runs the viewer's start-up in the current directory and
 //   kemos2_shots OUTDIR        saves pictures of the main window, each menu,
 //                              the about box, the input dialogs, the list
-//                              and the candidate window and the display
-//                              windows into OUTDIR, then quits
+//                              and the candidate window, the display
+//                              windows, the settings pages, the help
+//                              window and the history dialog into OUTDIR,
+//                              then quits
 //                              as the user would (writing the window position);
 //   kemos2_shots --first-paint prints the wall-clock time (ns) at which the
 //                              main window was first painted, then quits;
@@ -19,7 +21,9 @@
 
 #include "dispatcher.h"
 #include "kpmenu.h"
+#include "shots_common.h"
 #include "shots_display.h"
+#include "shots_history.h"
 #include "shots_input.h"
 #include "shots_settings.h"
 #include "startup.h"
@@ -44,15 +48,6 @@ MRESULT PaintWatch(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         WinPostMsg(hwndClient, WM_CLOSE);
     }
     return r;
-}
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) WinDispatchPending();
-}
-
-bool Save(bool ok, const std::string &file) {
-    std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
-    return ok;
 }
 
 }  // namespace
@@ -81,7 +76,7 @@ int main(int argc, char **argv) {
         } else {
             std::string out = argv[1];
             Settle();
-            bool ok = Save(WinGrabWindow(hwndFrame, (out + "/main.png").c_str()), out + "/main.png");
+            bool ok = Saved(WinGrabWindow(hwndFrame, (out + "/main.png").c_str()), out + "/main.png");
             const struct { int id; const char *name; } menus[] = {
                 {IDM_FILE, "menu-file"}, {IDM_DICT, "menu-dict"}, {IDM_EDIT, "menu-edit"},
                 {IDM_WINDOW, "menu-window"}, {IDM_OTHER, "menu-other"}, {IDM_HELP, "menu-help"}};
@@ -90,17 +85,18 @@ int main(int argc, char **argv) {
                 WinPopupSubmenu(menu, m.id);
                 Settle();
                 std::string file = out + "/" + m.name + ".png";
-                ok = Save(WinGrabSubmenu(menu, m.id, file.c_str()), file) && ok;
+                ok = Saved(WinGrabSubmenu(menu, m.id, file.c_str()), file) && ok;
             }
             OpenViewerWindow(IDD_ABOUT);
             Settle();
-            ok = Save(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
+            ok = Saved(WinGrabWindow(NewestVisibleWindow(GROUP_AUX), (out + "/about.png").c_str()),
                       out + "/about.png") && ok;
             ok = ShotInputWindows(out) && ok;
             CloseAllWindows();
             ok = ShotDisplayWindows(out) && ok;
             CloseAllWindows();
             ok = ShotSettingsAndHelp(out) && ok;
+            ok = ShotHistory(out) && ok;
             WinPostMsg(hwndClient, WM_CLOSE);
             WinRunMessageLoop();
             rc = ok ? 0 : 1;

@@ -4,7 +4,8 @@
 # KANJIDIC by scripts/sample-set.sh when it is missing) into a scratch
 # directory, starts the viewer there on Qt's offscreen platform and saves the
 # main window, each menu, the about box, the input dialogs, the list window,
-# the candidate window and the six display windows as PNG files.
+# the candidate window, the six display windows, the settings pages, the help
+# window and the history dialog (with a few entries) as PNG files.
 #   bash viewer/screenshots.sh [OUTDIR]     (default: out/screenshots)
 # KEM_SHOT_FONT sets the profile's FontName (default 14.MINCHO; the
 # profile's read default is "24.MINCHO HeiseiMincho-W3-H-90").

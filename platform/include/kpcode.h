@@ -17,6 +17,9 @@ QString SjisToQString(std::string_view sjis);
 QString SjisToDisplayQString(std::string_view sjis);
 // Characters code page 932 lacks become '?'.
 std::string QStringToSjis(const QString &text);
+// Whether every character of text has a code in code page 932 (nothing
+// would become '?').
+bool SjisEncodable(const QString &text);
 // Length in bytes of s cut to at most max bytes without splitting a
 // double-byte character.
 size_t SjisFit(std::string_view s, size_t max);

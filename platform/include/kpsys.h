@@ -38,12 +38,38 @@ void WinReleaseInstance();
 // registration counts as held too.
 bool WinQueryInstance(const char *title);
 
+// Instance channel: a later start of a program hands a short text to the
+// copy that runs (the one registered above), over a socket in a folder only
+// this user may enter. The running copy listens; for every text that
+// arrives it posts msg to hwnd, whose procedure takes the texts in order
+// with WinQueryInstanceText. What arrives is untrusted: only a peer of the
+// same user, at most INSTANCE_TEXT_MAX bytes of UTF-8 without control
+// characters that code page 932 can hold, sent within two seconds, counts;
+// anything else is dropped. Only the first line is kept, without the
+// blanks around it.
+enum : int { INSTANCE_TEXT_MAX = 1024 };
+bool WinListenInstance(const char *title, HWND hwnd, ULONG msg);
+bool WinQueryInstanceText(std::string *sjis);
+void WinCloseInstanceChannel();
+// Hands a Shift-JIS text to the running copy of title; false when no copy
+// listens (or the text is too long).
+bool WinSendInstanceText(const char *title, const char *sjis);
+// The socket the copy of title listens on (empty when the user's folder for
+// it is unusable); tests send raw data there.
+std::string WinInstanceChannelPath(const char *title);
+// UTF-8 text (a command-line argument, a received text) as Shift-JIS, by
+// the channel's rules above; false when it does not pass them.
+bool KpTextFromUtf8(const char *utf8, size_t len, std::string *sjis);
+
 // Text clipboard (Shift-JIS). Query returns false when it holds no text.
 bool WinQueryClipbrdText(std::string *sjis);
 bool WinSetClipbrdText(const char *sjis);
 // True when a password manager marked the clipboard's content secret
 // (x-kde-passwordManagerHint = "secret"): such text is never to be kept.
 bool WinQueryClipbrdSecret();
+// The primary selection's text (the clipboard's where the desktop has no
+// primary selection); false when neither holds text or the text is secret.
+bool WinQuerySelectionText(std::string *sjis);
 
 // Help: our own help file, panels introduced by lines ":panel N title".
 struct KPHELP;

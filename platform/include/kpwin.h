@@ -53,7 +53,7 @@ enum : ULONG {
     WM_PAINT,          // client needs painting (see WinBeginPaint)
     WM_TIMER,          // mp1 = timer id
     WM_INITMENU,       // mp1 = id of the submenu being opened
-    WM_HELP,           // F1 inside a dialog
+    WM_HELP,           // F1 inside a dialog (or the client); mp1 = HELP_SHIFT with Shift
     WM_CHAR,           // mp1 = key flags, mp2 = character / virtual key
     WM_BUTTON1DOWN,    // mouse buttons: mp1 = point (x, y) in the window,
     WM_BUTTON1UP,      //   origin bottom-left
@@ -68,6 +68,9 @@ enum : ULONG {
     WM_SETFOCUS,       // mp2 = 1 gaining, 0 losing focus
     WM_USER = 0x1000
 };
+
+// WM_HELP: F1 alone, or Shift+F1 (the window's own help, whatever F1 means).
+enum : int { HELP_KEY = 0, HELP_SHIFT = 1 };
 
 // WM_COMMAND sources.
 enum : int { CMDSRC_PUSHBUTTON = 1, CMDSRC_MENU = 2, CMDSRC_ACCELERATOR = 3,

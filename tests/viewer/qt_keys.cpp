@@ -23,12 +23,15 @@ bool TypeUnicode(HWND ctl, const char *utf8) {
     return true;
 }
 
-void PressKey(HWND ctl, int key, bool ctrl) {
+void PressKey(HWND ctl, int key, bool ctrl, bool shift) {
     QWidget *w = WidgetOf(ctl);
     if (!w) return;
     w->window()->activateWindow();
     w->setFocus();
-    QTest::keyClick(w, static_cast<Qt::Key>(key), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    if (ctrl) mods |= Qt::ControlModifier;
+    if (shift) mods |= Qt::ShiftModifier;
+    QTest::keyClick(w, static_cast<Qt::Key>(key), mods);
 }
 
 HWND FocusedControl() {

@@ -1,6 +1,7 @@
 // Start-up: file checks and their messages, profile creation, availability
 // of the dictionaries, and the enabling that follows from it.
 #include <filesystem>
+#include <set>
 
 #include "viewer_fixture.h"
 
@@ -136,9 +137,10 @@ TEST_F(ViewerTest, KeysOfAnUnavailableDictionaryDoNothing) {
     EXPECT_EQ(WinTranslateAccelKey(hwndFrame, AF_CHAR | AF_CONTROL, 'h'), 402);
     WinSendMsg(hwndClient, UM_DEFSEARCH);  // F1 inside a dialog
     WinDispatchPending();
-    // Only the Eiwa key's input dialog opened.
-    ASSERT_EQ(WinTbl.iCount, 1);
-    EXPECT_EQ(WindowCmdId(WinTbl.ahwnd[0]), IDT_EIWA);
+    // Only the Eiwa key's input dialog and the history (Ctrl+H) opened.
+    ASSERT_EQ(WinTbl.iCount, 2);
+    std::set<int> opened = {WindowCmdId(WinTbl.ahwnd[0]), WindowCmdId(WinTbl.ahwnd[1])};
+    EXPECT_EQ(opened, (std::set<int>{IDT_EIWA, IDD_HISTORY}));
 }
 
 TEST_F(ViewerTest, NoDictionariesWarnAndEverythingIsDisabled) {

@@ -216,7 +216,7 @@ bool DspCommonMsg(const DSPDEF &d, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2,
             StartDrag(target);
         return true;
     case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
+        AnswerHelpKey(mp1, d.helpPanel);
         return true;
     case WM_COMMAND:
         // Escape closes a display as its close box does.

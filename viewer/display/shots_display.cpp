@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "dispatcher.h"
+#include "shots_common.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
 #include "window_manage.h"
 #include "window_table.h"
 
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) WinDispatchPending();
-}
 
 bool Shoot(int dlgId, const std::string &file) {
     OpenViewerWindow(dlgId);

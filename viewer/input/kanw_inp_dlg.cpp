@@ -8,6 +8,7 @@
 #include "input_dialogs.h"
 #include "kanwa_conditions.h"
 #include "kpsys.h"
+#include "lookup.h"
 #include "main_window.h"
 #include "profile_settings.h"
 #include "search_result.h"
@@ -162,13 +163,16 @@ void SetUp(HWND hwnd) {
     RebuildCombos(hwnd);
     ApplyFlags(hwnd);
     if (fAutoPending) {
+        std::string word;
+        bool lookup = TakeLookupWord(&word);
         fAutoPending = 0;
         HWND entry = Ctl(hwnd, IDC_ENTRY);
         WinSetWindowText(entry, "");
         // By its text: a radical or stroke condition kept in another row
         // has moved "漢  字" up in row 1's list.
         SelectKind(Ctl(hwnd, IDC_KIND), KIND_KANJI);
-        WinSendMsg(entry, EM_PASTE);
+        if (lookup) WinSetWindowText(entry, LookupText(word, 48).c_str());
+        else WinSendMsg(entry, EM_PASTE);
         WinPostMsg(hwnd, WM_COMMAND, IDC_SEARCH, CMDSRC_OTHER);
     }
 }

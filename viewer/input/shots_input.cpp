@@ -7,6 +7,7 @@
 #include "dispatcher.h"
 #include "kanwa_conditions.h"
 #include "kpsys.h"
+#include "shots_common.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
 #include "window_manage.h"
@@ -18,10 +19,6 @@ namespace {
 int PrintBox(HWND, const char *text, const char *, ULONG) {
     std::fprintf(stderr, "message box: %s\n", text);
     return MBID_OK;
-}
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) WinDispatchPending();
 }
 
 HWND Newest() { return WinTbl.iCount ? WinTbl.ahwnd[WinTbl.iCount - 1] : nullptr; }

@@ -7,6 +7,7 @@
 #include "dispatcher.h"
 #include "knjlib.h"
 #include "kpsys.h"
+#include "lookup.h"
 #include "search_result.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
@@ -18,7 +19,8 @@ namespace {
 // The clipboard text, at most 101 bytes and never half a character.
 void ClipboardWord(char *word, size_t size) {
     std::string clip;
-    if (!WinQueryClipbrdText(&clip)) clip.clear();
+    // A word handed in from the desktop stands where the clipboard would.
+    if (!PeekLookupWord(&clip) && !WinQueryClipbrdText(&clip)) clip.clear();
     size_t n = 0;
     while (n < clip.size() && clip[n]) {
         size_t w = ismbblead(static_cast<unsigned char>(clip[n])) ? 2 : 1;

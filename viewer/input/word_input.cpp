@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kpsys.h"
+#include "lookup.h"
 #include "main_window.h"
 #include "profile_settings.h"
 #include "viewer_ids.h"
@@ -41,7 +42,7 @@ MRESULT WordInputMsg(const WORDINPUT &wi, HWND hwnd, ULONG msg, MPARAM mp1, MPAR
         WinSetFocus(WinWindowFromID(hwnd, wi.entry));
         return 0;
     case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
+        AnswerHelpKey(mp1, wi.panel);
         return 0;
     case WM_CLOSE:
         CloseInput(hwnd);
@@ -71,10 +72,14 @@ int ChosenDirection(HWND hwnd, int combo) {
 
 void TakeAutoSearch(const WORDINPUT &wi, HWND hwnd) {
     if (!fAutoPending) return;
+    std::string word;
+    bool lookup = TakeLookupWord(&word);
     fAutoPending = 0;
     HWND entry = WinWindowFromID(hwnd, wi.entry);
     WinSetWindowText(entry, "");
-    WinSendMsg(entry, EM_PASTE);
+    // A word handed in from the desktop, else the clipboard.
+    if (lookup) WinSetWindowText(entry, word.c_str());
+    else WinSendMsg(entry, EM_PASTE);
     WinPostMsg(hwnd, WM_COMMAND, wi.search, CMDSRC_OTHER);
 }
 

@@ -12,6 +12,9 @@ extern const DLGTEMPLATE dlgLookDsp, dlgKohoDsp;
 // may have changed the working state since they last acted.
 void LoadStateOf(HWND hwnd);
 void StoreStateOf(HWND hwnd);
+// The help panel of the list (by its dictionary), the candidate window and
+// the history dialog.
+int AuxHelpPanel(HWND hwnd);
 // Messages both windows handle alike: activation, centred placement with
 // the input method off and the focus on `focus`, F1, closing.
 MRESULT AuxWindowMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int focus);

@@ -134,6 +134,20 @@ void StoreStateOf(HWND hwnd) {
     if (WINSLOT *slot = SlotOf(hwnd)) std::memcpy(&slot->State, &SrchState, sizeof SrchState);
 }
 
+int AuxHelpPanel(HWND hwnd) {
+    switch (WinQueryWindowId(hwnd)) {
+    case IDD_HISTORY: return HLP_HISTORY;
+    case IDD_CANDIDATES: return HLP_KANWA;
+    }
+    // The list shows the headwords of the dictionary it was opened for.
+    switch (KindOf(hwnd)) {
+    case KIND_KOKUGO: return HLP_KOKUGO;
+    case KIND_WAEI: return HLP_WAEI;
+    case KIND_EIWA: return HLP_EIWA;
+    }
+    return HLP_OPTION;
+}
+
 MRESULT AuxWindowMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int focus) {
     switch (msg) {
     case WM_ACTIVATE:
@@ -148,7 +162,7 @@ MRESULT AuxWindowMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int focus) {
         CloseViewerWindow(hwnd);
         return 0;
     case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
+        AnswerHelpKey(mp1, AuxHelpPanel(hwnd));
         return 0;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);

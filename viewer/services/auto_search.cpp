@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dispatcher.h"
+#include "lookup.h"
 #include "main_window.h"
 #include "profile_settings.h"
 #include "viewer_ids.h"
@@ -83,6 +84,7 @@ int StartDictionaryOf(const std::string &text) {
 
 int ClassifyClipboard() {
     fAutoPending = 0;
+    ClearLookupWord();
     std::string clip;
     // Text a password manager marked secret is neither searched nor kept.
     if (WinQueryClipbrdSecret() || !WinQueryClipbrdText(&clip)) return 0;

@@ -7,6 +7,7 @@
 #include "auto_search.h"
 #include "dispatcher.h"
 #include "kpdlg.h"
+#include "lookup.h"
 #include "viewer_state.h"
 #include "window_table.h"
 
@@ -14,6 +15,7 @@ char szLastClip[101];  // shared with the automatic search
 
 void CaptureSelection() {
     fAutoPending = 0;
+    ClearLookupWord();
     if (WinTbl.iCount == 0) return;
     int focusId = WinTbl.anFocusId[WinTbl.iCount - 1];
     if (focusId == 0) return;

@@ -5,20 +5,12 @@
 
 #include "dispatcher.h"
 #include "settings_pages.h"
+#include "shots_common.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
 #include "window_manage.h"
 
 namespace {
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) WinDispatchPending();
-}
-
-bool Saved(bool ok, const std::string &file) {
-    std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
-    return ok;
-}
 
 }  // namespace
 

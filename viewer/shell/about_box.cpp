@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "kpsys.h"
+#include "main_window.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
 #include "window_manage.h"
@@ -35,7 +36,7 @@ MRESULT VerInfoDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         CloseViewerWindow(hwnd);
         return 0;
     case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
+        AnswerHelpKey(mp1, HLP_MAIN);
         return 0;
     }
     return WinDefDlgProc(hwnd, msg, mp1, mp2);

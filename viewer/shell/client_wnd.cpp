@@ -5,6 +5,7 @@
 #include "dispatcher.h"
 #include "history_file.h"
 #include "kanwa_conditions.h"
+#include "lookup.h"
 #include "main_window.h"
 #include "profile_settings.h"
 #include "viewer_ids.h"
@@ -126,6 +127,12 @@ MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON2UP:
         if (DragMessage(msg, mp1)) return 0;
         break;
+    case WM_HELP:  // Shift+F1 on the main window (F1 is the Kokugo key)
+        if (mp1 == HELP_SHIFT && hHelp) WinDisplayHelpPanel(hHelp, HLP_MAIN);
+        return 0;
+    case UM_LOOKUP:
+        if (fCmdReady) TakeNextLookup();
+        return 0;
     case UM_DEFSEARCH:
         if (KokugoAvailable() && fCmdReady) Command(hwnd, IDM_DICT_FIRST);
         return 0;

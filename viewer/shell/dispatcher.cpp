@@ -4,6 +4,7 @@
 #include "dispatcher.h"
 
 #include "about_box.h"
+#include "lookup.h"
 #include "viewer_ids.h"
 #include "viewer_state.h"
 #include "window_manage.h"
@@ -72,7 +73,11 @@ void OpenViewerWindow(int id) {
     if (id >= IDT_KOKUGO && id <= IDT_OPT_LAST) {
         // Words that cannot be found are reported before any window opens.
         if (id <= IDT_IDIOM && WinTbl.iCount > 0 && !ValidationSearch(id)) {
+            // No dialog takes the hand-over: the timer must not stay
+            // stopped for it.
             fForceNew = 0;
+            fAutoPending = 0;
+            ClearLookupWord();
             return;
         }
         Open(InputDialogOf(id), id);

@@ -15,6 +15,10 @@ void EditMenuUpdate(HWND hwnd, bool enable);
 void UpdateToolBar();
 void PlaceToolBar();
 
+// WM_HELP of a viewer window: F1 asks the main window for a Kokugo search
+// (UM_DEFSEARCH); Shift+F1 (mp1 = HELP_SHIFT) shows the help panel.
+void AnswerHelpKey(MPARAM mp1, int panel);
+
 // Drag and drop of dictionary buttons onto the main client.
 bool StartDrag(int idSource);
 bool DragPending();

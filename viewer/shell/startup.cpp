@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display_windows.h"
+#include "history_dialog.h"
 #include "history_file.h"
 #include "history_list.h"
 #include "input_dialogs.h"
@@ -108,12 +109,15 @@ bool ViewerStart() {
                       MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL | MB_MOVEABLE);
         return false;
     }
+    // Later starts hand their words (--lookup) to this copy.
+    WinListenInstance(kInstanceName, hwndClient, UM_LOOKUP);
     ClearWindowTable();
     std::memset(&SrchState, 0, sizeof SrchState);
     fCmdReady = 1;
     ShowAllKanwaRows();
     InstallInputDialogs();
     InstallSettingsPages();
+    InstallHistoryDialog();
 
     if (helpPath.empty()) FileMessage("ヘルプファイルが見つかりません。", kHelpFile, MB_ICONEXCLAMATION);
     std::string prfPath = ProfilePath();
@@ -159,5 +163,8 @@ void ViewerCleanup() {
     hwndToolBar = nullptr;
     if (hwndFrame) WinDestroyWindow(hwndFrame);
     hwndFrame = hwndClient = nullptr;
+    WinCloseInstanceChannel();
     WinReleaseInstance();
 }
+
+const char *ViewerInstanceName() { return kInstanceName; }

@@ -13,6 +13,10 @@ void ViewerTerminate();
 // Always: destroy the help instance, the tool bar and the main window.
 void ViewerCleanup();
 
+// The name this viewer registers as the single instance (and listens
+// under for words handed in by later starts).
+const char *ViewerInstanceName();
+
 // Which dictionaries the open left usable; says so when none is.
 void ApplyAvailability();
 // An option dictionary's file as it is named on disk (the profile keeps the

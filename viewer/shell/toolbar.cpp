@@ -92,7 +92,7 @@ MRESULT ToolBarDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         if (int id = ButtonAt(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1))) StartDrag(id);
         return 0;
     case WM_HELP:
-        WinPostMsg(hwndClient, UM_DEFSEARCH);
+        AnswerHelpKey(mp1, HLP_MAIN);
         return 0;
     case WM_CLOSE:
         return 0;  // the tool bar lives as long as the main window

@@ -9,6 +9,7 @@ enum : ULONG {
     UM_SETUP = WM_USER + 1,      // fill yourself; mp1 = the command id that opened you
     UM_PLACE = WM_USER + 2,      // position yourself
     UM_DEFSEARCH = WM_USER + 3,  // to the main window: F1 pressed in a dialog
+    UM_LOOKUP = WM_USER + 4,     // to the main window: a word handed in from the desktop
 };
 
 // Menu commands.
@@ -43,6 +44,10 @@ enum : int {
     IDD_LIST = 2800, IDD_CANDIDATES = 2900,
 };
 enum : int { IDC_ABOUT_ICON = 2002, IDC_ABOUT_OK = 2001 };
+
+// Help panels of the help file.
+enum : int { HLP_MAIN = 1010, HLP_KOKUGO = 1040, HLP_WAEI = 1370, HLP_EIWA = 1130,
+             HLP_KANWA = 1080, HLP_OPTION = 40, HLP_HISTORY = 2100 };
 
 // Window groups (replacement classes).
 enum : int { GROUP_AUX = 0, GROUP_DICT = 2, GROUP_ENV1 = 4, GROUP_ENV2 = 5,
