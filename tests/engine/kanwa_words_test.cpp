@@ -18,16 +18,20 @@ namespace {
 // Kokugo-only word that begins 校歌 (Waei), so the forward run must be
 // walked past its first word; 駅 is a Kokugo-only word that ends 東京駅
 // (Waei) likewise in reverse; 逢 begins only a derived Waei form (逢い);
-// 切る・斬る is compared up to the ・.
+// 切る・斬る, 新聞・紙 and 亜・港 are compared up to the ・ (亜・港 ends
+// with 亜).
 const std::string kWordsSource = std::string(kKokuwaSource) +
                                  "こうか\t校歌\t\t学校の歌。\tschool song\n"
                                  "えき\t駅\t\t停車場。\t\n"
                                  "とうきょうえき\t東京駅\t\t東京の駅。\tTokyo Station\n"
                                  "くうこう\t空港\t\t飛行場。\t\n"
-                                 "じんじ\t人事\t\t人の事。\tpersonnel affairs\n";
+                                 "じんじ\t人事\t\t人の事。\tpersonnel affairs\n"
+                                 "しんぶんし\t新聞・紙\t\t新聞の紙。\tnewsprint\n"
+                                 "あこう\t亜・港\t\t亜と港。\tAsia and port\n";
 
 struct Tally {
     size_t compared = 0;
+    size_t errors = 0;
     size_t koku[4] = {}, waei[4] = {};
 };
 
@@ -50,6 +54,7 @@ void CompareEntry(KEMFHDL &fh, BYTE b0, BYTE b1, Tally &t) {
         << std::hex << int{b0} << ' ' << int{b1} << std::dec << ": Kokugo " << plain.nKokuJukugo
         << "/" << quick.nKokuJukugo << ", Waei " << plain.nWaeiJukugo << "/" << quick.nWaeiJukugo;
     ++t.compared;
+    t.errors += rPlain == KEM_ERROR;
     ++t.koku[plain.nKokuJukugo & 3];
     ++t.waei[plain.nWaeiJukugo & 3];
 }
@@ -124,6 +129,41 @@ TEST(KanwaWords, QuickFlagsEqualTheExistenceSearches) {
         }
     }
     s.fh = saved;
+}
+
+// Damaged word records give the same read error both ways, never a flag
+// read from them.
+TEST(KanwaWords, DamagedRunsGiveTheSameReadError) {
+    struct Case {
+        const char *name;
+        void (*damage)(kemc::AreaMap &areas);
+    };
+    const Case cases[] = {
+        // The first last-character entry points at the notations' end marker.
+        {"list entry at the end marker",
+         [](kemc::AreaMap &a) {
+             const size_t end = a[AREA_WDH].size() - 1;
+             a[AREA_BHWD][0] = static_cast<uint8_t>(end >> 16);
+             a[AREA_BHWD][1] = static_cast<uint8_t>(end >> 8);
+             a[AREA_BHWD][2] = static_cast<uint8_t>(end);
+         }},
+        // The first headword record's closing length byte.
+        {"headword record",
+         [](kemc::AreaMap &a) { a[AREA_WD][10 + a[AREA_WD][0]] ^= 0x40; }},
+        // The first notation record's closing length byte.
+        {"notation record",
+         [](kemc::AreaMap &a) { a[AREA_WDH][(a[AREA_WDH][0] & 0x7F) - 1] ^= 0x40; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KanwaSet s(true, [&c](kemc::DicSet &set) { c.damage(set.areas); });
+        Tally t;
+        CompareAll(s.fh, t);
+        if (HasFatalFailure())
+            return;
+        EXPECT_GT(t.errors, 0u);
+        EXPECT_LT(t.errors, t.compared);
+    }
 }
 
 // The sample set (scripts/sample-set.sh), when it has been built: the folder
