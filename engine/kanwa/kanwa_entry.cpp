@@ -3,6 +3,7 @@
 // history record.
 #include <cstring>
 
+#include "record_index.h"
 #include "t5kanwa.h"
 
 namespace {
@@ -28,8 +29,134 @@ WORD SectionMark(unsigned char b) {
 // "NN画", CR LF.
 constexpr LONG kLineTail = 2 + 6 + 2;
 
-// Sets the two word flags of one dictionary; -1 on a read error.
-LONG WordFlags(LONG nDic, const BYTE *lpKanji, LONG *lpFlags, LPKEMFHDL lpFH) {
+// The word flags answer whether a Japanese word's written form begins or
+// ends with the kanji (value 1 and 2), per dictionary. The existence search
+// of a written form (SrchKokuWa, nModeFlg 4) defines them; the entry answers
+// the same from the first- and last-character runs directly: the tables
+// Hwdi and Bhwdi of dozure04 name the run of the kanji, the run is sorted,
+// so the first word in it that a dictionary holds decides that
+// dictionary's flag, and one walk from the run's start serves both
+// dictionaries. No bisection and no request record are needed; where a run
+// does not look as the search expects, the searches themselves run.
+constexpr LONG kLastSymbolRow = 0x25; // Hwdi, Bhwdi: rows 0x21-0x25, then the kanji rows
+constexpr WORD kNakaguro = 0x8145;    // ・ ends the compared part of a notation
+constexpr LONG kMaxReading = 16;      // reading key codes in a Wd record
+constexpr LONG kMaxNotationRec = 127; // Wdh record length (7 bits)
+constexpr LONG kRunUnsure = -2;       // the run is not as the search expects
+
+// One notation of a run: its record length, how its compared part (up to
+// ・, reversed from the end) sorts against the kanji, and whom it serves: a
+// derived notation Waei only, any other Kokugo, and Waei when its headword
+// has a Waei meaning.
+struct RUNWORD {
+    bool bEnd;
+    LONG nLen;
+    LONG nCmp;
+    bool bKoku, bWaei;
+};
+
+LONG ReadRunWord(LONG lWdh, bool bReverse, LPCSTR lpszKanji, RUNWORD *w, LPKEMFHDL lpFH) {
+    unsigned char rec[kMaxNotationRec + 1];
+    w->bEnd = false;
+    if (ReadAreaAt(AREA_WDH, lWdh, rec, 1, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (rec[0] == 0xFF) {
+        w->bEnd = true;
+        // A last-character list entry must point at a record.
+        return bReverse ? KEM_ERROR : KEM_OK;
+    }
+    // Length byte, headword offset, at least one character, closing length.
+    const LONG len = rec[0] & 0x7F;
+    if (len < 7 || ReadAreaAt(AREA_WDH, lWdh, rec, len, lpFH) != KEM_OK || rec[len - 1] != len)
+        return KEM_ERROR;
+    w->nLen = len;
+    // The compared part: whole characters up to ・.
+    char text[kMaxNotationRec + 2];
+    LONG n = 0;
+    for (LONG i = 4; i + 1 < len - 1; i += 2) {
+        if (((rec[i] << 8) | rec[i + 1]) == kNakaguro)
+            break;
+        text[n++] = static_cast<char>(rec[i]);
+        text[n++] = static_cast<char>(rec[i + 1]);
+    }
+    text[n] = '\0';
+    char key[kMaxNotationRec + 3];
+    if (bReverse)
+        MoveRev(key, text, 2);
+    w->nCmp = CmpStrBin(lpszKanji, bReverse ? key : text);
+    if (w->nCmp == -1)
+        return kRunUnsure;
+
+    if (rec[0] & 0x80) {
+        w->bKoku = false;
+        w->bWaei = true;
+        return KEM_OK;
+    }
+    const LONG lWd = (rec[1] << 16) | (rec[2] << 8) | rec[3];
+    unsigned char wd[11 + kMaxReading];
+    if (ReadAreaAt(AREA_WD, lWd, wd, 1, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    const LONG nKey = wd[0];
+    if (nKey == 0 || nKey > kMaxReading || ReadAreaAt(AREA_WD, lWd, wd, nKey + 11, lpFH) != KEM_OK ||
+        wd[10 + nKey] != nKey + 11)
+        return KEM_ERROR;
+    w->bKoku = true;
+    w->bWaei = ((wd[7] << 16) | (wd[8] << 8) | wd[9]) != kNoOffset;
+    return KEM_OK;
+}
+
+// Both dictionaries' flags from the runs; kRunUnsure when a run holds a
+// word that sorts before the kanji.
+LONG RunFlags(LPCSTR lpszKanji, bool bKoku, bool bWaei, LONG *lpKoku, LONG *lpWaei,
+              LPKEMFHDL lpFH) {
+    for (LONG nDirect = 0; nDirect < 2; ++nDirect) {
+        const bool bReverse = nDirect == 1;
+        LONG lAt = 0;
+        LONG r = ReadCharIndex(bReverse ? AREA_BHWDI : AREA_HWDI, lpszKanji, kLastSymbolRow, &lAt, lpFH);
+        if (r == KEM_ERROR)
+            return KEM_ERROR;
+        if (r != KEM_OK)
+            continue;
+        const LONG nFlag = bReverse ? 2 : 1;
+        bool bOpenKoku = bKoku, bOpenWaei = bWaei;
+        while (bOpenKoku || bOpenWaei) {
+            LONG lWdh = lAt;
+            if (bReverse) {
+                unsigned char e[3];
+                if (ReadAreaAt(AREA_BHWD, lAt, e, 1, lpFH) != KEM_OK)
+                    return KEM_ERROR;
+                if (e[0] == 0xFF)
+                    break;
+                if (ReadAreaAt(AREA_BHWD, lAt, e, 3, lpFH) != KEM_OK)
+                    return KEM_ERROR;
+                lWdh = (e[0] << 16) | (e[1] << 8) | e[2];
+            }
+            RUNWORD w;
+            r = ReadRunWord(lWdh, bReverse, lpszKanji, &w, lpFH);
+            if (r != KEM_OK)
+                return r;
+            if (w.bEnd)
+                break;
+            if (bOpenKoku && w.bKoku) {
+                bOpenKoku = false;
+                if (w.nCmp == 0)
+                    *lpKoku |= nFlag;
+            }
+            if (bOpenWaei && w.bWaei) {
+                bOpenWaei = false;
+                if (w.nCmp == 0)
+                    *lpWaei |= nFlag;
+            }
+            if (w.nCmp != 0)
+                break;
+            lAt += bReverse ? 3 : w.nLen;
+        }
+    }
+    return KEM_OK;
+}
+
+// One dictionary's flags by the existence searches; -1 on a read error.
+LONG SearchFlags(LONG nDic, LPCSTR lpszKanji, LONG *lpFlags, LPKEMFHDL lpFH) {
     *lpFlags = 0;
     for (LONG nDirect = 0; nDirect < 2; ++nDirect) {
         JDATA jd;
@@ -37,14 +164,43 @@ LONG WordFlags(LONG nDic, const BYTE *lpKanji, LONG *lpFlags, LPKEMFHDL lpFH) {
         jd.nModeFlg = KEM_JMODE_CHECK;
         jd.nDicFlg = nDic;
         jd.nDirectFlg = nDirect;
-        jd.szSrchBuf[0] = static_cast<char>(lpKanji[0]);
-        jd.szSrchBuf[1] = static_cast<char>(lpKanji[1]);
+        jd.szSrchBuf[0] = lpszKanji[0];
+        jd.szSrchBuf[1] = lpszKanji[1];
         LONG r = SrchKokuWa(&jd, lpFH);
         if (r == KEM_ERROR)
             return KEM_ERROR;
         if (r == KEM_OK)
             *lpFlags |= nDirect == 0 ? 1 : 2;
     }
+    return KEM_OK;
+}
+
+// Both word flags into the record (packed, so through locals); -1 on a
+// read error. bKemLinearScans runs the searches themselves.
+LONG WordFlags(LPKDATA lpKD, LPKEMFHDL lpFH) {
+    lpKD->nKokuJukugo = lpKD->nWaeiJukugo = 0;
+    const bool bKoku = lpFH->hKemdic01 != -1 && lpFH->hDozure04 != -1;
+    const bool bWaei = lpFH->hKemdic06 != -1 && lpFH->hDozure04 != -1;
+    const char kanji[3] = {static_cast<char>(lpKD->aOyaji[0]), static_cast<char>(lpKD->aOyaji[1]), '\0'};
+    // A search word shorter than one double-byte character finds nothing.
+    if ((!bKoku && !bWaei) || kanji[0] == '\0' || kanji[1] == '\0')
+        return KEM_OK;
+    LONG nKoku = 0, nWaei = 0;
+    const LONG r = bKemLinearScans ? kRunUnsure : RunFlags(kanji, bKoku, bWaei, &nKoku, &nWaei, lpFH);
+    if (r != kRunUnsure) {
+        if (r != KEM_OK)
+            return KEM_ERROR;
+        lpKD->nKokuJukugo = nKoku;
+        lpKD->nWaeiJukugo = nWaei;
+        return KEM_OK;
+    }
+    nKoku = nWaei = 0;
+    if (bKoku && SearchFlags(KEM_DIC_KOKUGO, kanji, &nKoku, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    lpKD->nKokuJukugo = nKoku;
+    if (bWaei && SearchFlags(KEM_DIC_WAEI, kanji, &nWaei, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    lpKD->nWaeiJukugo = nWaei;
     return KEM_OK;
 }
 
@@ -270,17 +426,8 @@ LONG T52DataGet(LONG nItaijiSw, LPKDATA lpKD, LPKEMFHDL lpFH) {
     WORD w;
     lpKD->nPageFlg = (T531PrevCheck(jis, &w) == KEM_OK ? 2 : 0) | (T541NextCheck(jis, &w) == KEM_OK ? 1 : 0);
 
-    lpKD->nKokuJukugo = lpKD->nWaeiJukugo = 0;
-    // The record is packed: the flags go through locals.
-    LONG nKoku = 0, nWaei = 0;
-    if (lpFH->hKemdic01 != -1 && lpFH->hDozure04 != -1 &&
-        WordFlags(0, lpKD->aOyaji, &nKoku, lpFH) != KEM_OK)
+    if (WordFlags(lpKD, lpFH) != KEM_OK)
         return KEM_ERROR;
-    lpKD->nKokuJukugo = nKoku;
-    if (lpFH->hKemdic06 != -1 && lpFH->hDozure04 != -1 &&
-        WordFlags(1, lpKD->aOyaji, &nWaei, lpFH) != KEM_OK)
-        return KEM_ERROR;
-    lpKD->nWaeiJukugo = nWaei;
 
     if (lpKD->nModeFlg != KEM_KMODE_HISTORY) {
         lpKD->aHistory[0] = 4;
