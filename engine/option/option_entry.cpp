@@ -82,7 +82,8 @@ LONG OptReadImi(LPODATA lpOD, LONG lOffset, std::string *lpText, LONG *lpnDic, W
 LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHDL lpFH) {
     LONG nDic;
     WORD wTop;
-    std::string text;
+    // Kept between calls so that a request allocates nothing.
+    thread_local std::string text;
     if (OptReadImi(lpOD, lOffset, &text, &nDic, &wTop, lpFH) != KEM_OK)
         return KEM_ERROR;
     const LONG n = static_cast<LONG>(text.size());

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "area_table.h"
+#include "file_layer.h"
+#include "record_index.h"
 #include "t6option.h"
 
 bool OptIsOpen(const KEMFHDL *lpFH, LONG n) {
@@ -146,7 +148,40 @@ LONG T6132PNCheck(char cFlg, LONG lOffset, LONG nArea, LONG *lpOut, LPKEMFHDL lp
     return KEM_OK;
 }
 
+namespace {
+
+LONG ReadTop(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH);
+
+// The first entry of the dictionary this thread asked for last: every
+// forward search needs it, and it stays while the file is open (a new open
+// never shares the serial of an old one).
+struct TOPCACHE {
+    uint64_t nSerial = 0;
+    LONG nJ1 = -1;
+    LONG lTop = 0;
+};
+thread_local TOPCACHE t_top;
+
+} // namespace
+
 LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
+    const LONG nJ1 = OptHdl(lpOD, lpFH, OAREA_J1);
+    KEMAREA area;
+    const uint64_t serial =
+        !bKemLinearScans && LookupArea(nJ1, lpFH, &area) ? KemFileSerial(area.hFile) : 0;
+    if (serial != 0 && t_top.nSerial == serial && t_top.nJ1 == nJ1) {
+        *lpOut = t_top.lTop;
+        return KEM_OK;
+    }
+    LONG r = ReadTop(lpOD, lpOut, lpFH);
+    if (r == KEM_OK && serial != 0)
+        t_top = {serial, nJ1, *lpOut};
+    return r;
+}
+
+namespace {
+
+LONG ReadTop(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
     const LONG nJ1 = OptHdl(lpOD, lpFH, OAREA_J1);
     const LONG size = OptSize(lpOD, lpFH, OAREA_J1) / 3 * 3;
     // Every forward search starts here, and the first rows (symbols) are
@@ -176,6 +211,8 @@ LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
     // A dictionary without a single indexed entry is not usable.
     return KEM_ERROR;
 }
+
+} // namespace
 
 // The search form of a headword: kana, letters and digits kept (katakana
 // and capitals folded), everything else dropped.
@@ -218,4 +255,73 @@ LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw) {
     if (out == 0)
         return KEM_ERROR;
     return bKanji ? -2 : 1;
+}
+
+namespace {
+
+// Runs are kept under the start record, apart from the keys the record
+// index of other families uses for its blocks.
+int64_t RunKey(LONG nArea, LONG lStart) {
+    return (int64_t{nArea} << 32) + 0x80000000LL + lStart;
+}
+
+// Walks the run from lStart into v: offsets, then 1 when the scan ends
+// after the last of them, else 0. Nothing is kept for a start whose own
+// record cannot be read: the scan reports that itself.
+void BuildRun(LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
+              std::vector<LONG> &v) {
+    char prev[kOptMaxKey + 2] = {}, key[kOptMaxKey + 2];
+    bool bClosed = false;
+    for (LONG at = lStart; static_cast<LONG>(v.size()) < kOptRunMax;) {
+        LONG next = kNoOffset;
+        LONG r = fnKey(lpContext, at, key, &next);
+        if (r == 0)
+            bClosed = true;
+        // Keys out of order end the run there: the scan goes on from it.
+        if (r != 1 || (!v.empty() && std::strcmp(key, prev) < 0))
+            break;
+        v.push_back(at);
+        if (next == kNoOffset) {
+            bClosed = true;
+            break;
+        }
+        if (at == lStop)
+            break;
+        std::memcpy(prev, key, std::strlen(key) + 1);
+        at = next;
+    }
+    if (v.empty())
+        v.push_back(-1); // remembered: no run here
+    else
+        v.push_back(bClosed ? 1 : 0);
+}
+
+} // namespace
+
+bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
+            LPKEMFHDL lpFH, OPTRUN *lpRun) {
+    KEMAREA area;
+    if (bKemLinearScans || lStart < 0 || !LookupArea(nArea, lpFH, &area))
+        return false;
+    std::vector<LONG> *v = KemFileAreaIndex(area.hFile, RunKey(nArea, lStart));
+    if (!v)
+        return false;
+    if (v->empty())
+        BuildRun(lStart, lStop, fnKey, lpContext, *v);
+    if (v->size() < 2)
+        return false;
+    lpRun->lpAt = v->data();
+    lpRun->n = static_cast<LONG>(v->size()) - 1;
+    lpRun->bClosed = v->back() == 1;
+    return true;
+}
+
+LONG OptRunFind(const OPTRUN &run, LPCSTR lpszWord, OPTKEYFN fnKey, const void *lpContext) {
+    return FirstNotBefore(0, run.n, [&](LONG i) -> LONG {
+        char key[kOptMaxKey + 2];
+        LONG next;
+        if (fnKey(lpContext, run.lpAt[i], key, &next) != 1)
+            return -1;
+        return CmpStrBin(lpszWord, key) == -1 ? 1 : 0;
+    });
 }

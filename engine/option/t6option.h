@@ -51,6 +51,30 @@ LONG OptReadRec(LONG nArea, LONG lOffset, OREC *lpRec, LPSTR lpszHead, LPKEMFHDL
 // JIS code of a double-byte character, or 0.
 WORD OptJis(LPCSTR lpszChar);
 
+// ---- Ordered runs (option_records.cpp) ---------------------------------------
+// A scan along a sorted area visits its records one by one, folding each key
+// for the comparison. A run lists, once per open file, the records such a
+// scan visits from a start record, as far as their search keys ascend (at
+// most kOptRunMax, up to and including lStop): within it the scan's stopping
+// point is found by bisection, with the very result the scan gives.
+constexpr LONG kOptRunMax = 1024;
+constexpr LONG kOptMaxKey = 256;
+// Reads the search key of the record at lAt into lpszKey (kOptMaxKey + 2
+// bytes) and the offset the scan visits next (kNoOffset for none): 1, 0 at
+// the end mark of the area, -1 for a corrupt record or a read error.
+using OPTKEYFN = LONG (*)(const void *lpContext, LONG lAt, LPSTR lpszKey, LONG *lpNext);
+struct OPTRUN {
+    const LONG *lpAt; // record offsets in scan order
+    LONG n;           // at least 1
+    bool bClosed;     // the scan ends after the last (end mark or no next)
+};
+// false when runs are not used (bKemLinearScans) or not possible here.
+bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
+            LPKEMFHDL lpFH, OPTRUN *lpRun);
+// The first record of the run whose key does not sort before lpszWord
+// (CmpStrBin), run.n when there is none; -1 for a read error.
+LONG OptRunFind(const OPTRUN &run, LPCSTR lpszWord, OPTKEYFN fnKey, const void *lpContext);
+
 // ---- Search (option_search.cpp, option_reading.cpp) ------------------------
 LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH);
 // Reduces lpszBuf in place to its search form. nCutSw 0 drops parenthesised
@@ -58,6 +82,13 @@ LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH);
 LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw);
 LONG T612Idx2(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
 LONG T613MSrch(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
+// The same from a start that T612Idx2 or the first-character index gave,
+// bisecting over cached runs up to lStop (the next sample of the second
+// level, kNoOffset when unknown). *lpStop of T612Idx2 receives that sample.
+LONG T613MSrchFrom(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG lStop, LONG *lpOut,
+                   LPKEMFHDL lpFH);
+LONG T612Idx2Runs(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LONG *lpStop,
+                  LPKEMFHDL lpFH);
 // cFlg 'S': the headword's search form; 'D': the headword for display.
 // lpszDest holds at least kOptMaxHead + 2 bytes; *lpRec (may be null) gets
 // the record's fields.
