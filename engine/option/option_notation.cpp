@@ -54,10 +54,10 @@ LONG FindNotation(LPODATA lpOD, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEM
         if (i < 0)
             return KEM_ERROR;
         if (i < run.n)
-            return T6822SData(lpOD, lpszWord, run.lpAt[i], lpOut, lpFH);
+            return T6822SData(lpOD, lpszWord, run.At(i), lpOut, lpFH);
         char key[kOptMaxKey + 2];
         LONG next;
-        if (NotationKey(&ctx, run.lpAt[run.n - 1], key, &next) != KEM_OK)
+        if (NotationKey(&ctx, run.At(run.n - 1), key, &next) != KEM_OK)
             return KEM_ERROR;
         at = next;
     }

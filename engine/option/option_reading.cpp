@@ -106,10 +106,10 @@ LONG T612Idx2Runs(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LONG *
         return KEM_ERROR;
     // The last entry sorting before the word, or the first entry.
     const LONG j = i == 0 ? 0 : i - 1;
-    if (ReadBE(ctx.nArea, run.lpAt[j] + 1, 3, lpOut, lpFH) != KEM_OK)
+    if (ReadBE(ctx.nArea, run.At(j) + 1, 3, lpOut, lpFH) != KEM_OK)
         return KEM_ERROR;
     // The next sample ends the headword run the search bisects.
-    if (j + 1 < run.n && ReadBE(ctx.nArea, run.lpAt[j + 1] + 1, 3, lpStop, lpFH) != KEM_OK)
+    if (j + 1 < run.n && ReadBE(ctx.nArea, run.At(j + 1) + 1, 3, lpStop, lpFH) != KEM_OK)
         return KEM_ERROR;
     return KEM_OK;
 }
@@ -173,15 +173,15 @@ LONG T613MSrchFrom(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG lStop, LONG *
                 return KEM_ERROR;
             char key[kOptMaxKey + 2];
             LONG next;
-            if (HeadKey(&ctx, run.lpAt[i], key, &next) != KEM_OK)
+            if (HeadKey(&ctx, run.At(i), key, &next) != KEM_OK)
                 return KEM_ERROR;
-            *lpOut = run.lpAt[i];
+            *lpOut = run.At(i);
             return CmpStrBin(lpszKey, key) == 0 ? 1 : -2;
         }
         // Every record of the run sorts before the word: on after its last.
         steps -= run.n;
         LONG next;
-        LONG r = T6132PNCheck('N', run.lpAt[run.n - 1], ctx.nArea, &next, lpFH);
+        LONG r = T6132PNCheck('N', run.At(run.n - 1), ctx.nArea, &next, lpFH);
         if (r == -2)
             return OPT_PAST_END;
         if (r != KEM_OK || steps <= 0)

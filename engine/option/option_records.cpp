@@ -1,5 +1,6 @@
 // Option dictionary records: the dictionary a request names, its headword
 // records and their links, and the first entry of the dictionary.
+#include <algorithm>
 #include <cstring>
 
 #include "area_table.h"
@@ -272,7 +273,7 @@ void BuildRun(LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
               std::vector<LONG> &v) {
     char prev[kOptMaxKey + 2] = {}, key[kOptMaxKey + 2];
     bool bClosed = false;
-    for (LONG at = lStart; static_cast<LONG>(v.size()) < kOptRunMax;) {
+    for (LONG at = lStart; static_cast<LONG>(v.size()) < kOptRunMax * kOptRunStride;) {
         LONG next = kNoOffset;
         LONG r = fnKey(lpContext, at, key, &next);
         if (r == 0)
@@ -281,6 +282,10 @@ void BuildRun(LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
         if (r != 1 || (!v.empty() && std::strcmp(key, prev) < 0))
             break;
         v.push_back(at);
+        // The key's first bytes, padded with NULs.
+        LONG prefix[kOptRunStride - 1] = {};
+        std::memcpy(prefix, key, std::min(std::strlen(key), kOptRunPrefix));
+        v.insert(v.end(), prefix, prefix + (kOptRunStride - 1));
         if (next == kNoOffset) {
             bClosed = true;
             break;
@@ -310,17 +315,23 @@ bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpC
         BuildRun(lStart, lStop, fnKey, lpContext, *v);
     if (v->size() < 2)
         return false;
-    lpRun->lpAt = v->data();
-    lpRun->n = static_cast<LONG>(v->size()) - 1;
+    lpRun->lpRec = v->data();
+    lpRun->n = static_cast<LONG>(v->size() - 1) / kOptRunStride;
     lpRun->bClosed = v->back() == 1;
     return true;
 }
 
 LONG OptRunFind(const OPTRUN &run, LPCSTR lpszWord, OPTKEYFN fnKey, const void *lpContext) {
+    unsigned char word[kOptRunPrefix] = {};
+    std::memcpy(word, lpszWord, std::min(std::strlen(lpszWord), kOptRunPrefix));
     return FirstNotBefore(0, run.n, [&](LONG i) -> LONG {
+        // Keys and word differing in their first bytes compare as there.
+        int c = std::memcmp(&run.lpRec[i * kOptRunStride + 1], word, kOptRunPrefix);
+        if (c != 0)
+            return c < 0 ? 1 : 0;
         char key[kOptMaxKey + 2];
         LONG next;
-        if (fnKey(lpContext, run.lpAt[i], key, &next) != 1)
+        if (fnKey(lpContext, run.At(i), key, &next) != 1)
             return -1;
         return CmpStrBin(lpszWord, key) == -1 ? 1 : 0;
     });

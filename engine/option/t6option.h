@@ -63,10 +63,15 @@ constexpr LONG kOptMaxKey = 256;
 // bytes) and the offset the scan visits next (kNoOffset for none): 1, 0 at
 // the end mark of the area, -1 for a corrupt record or a read error.
 using OPTKEYFN = LONG (*)(const void *lpContext, LONG lAt, LPSTR lpszKey, LONG *lpNext);
+// Each record is kept with the first bytes of its key, which decide most
+// comparisons without reading the record again.
+constexpr size_t kOptRunPrefix = 8;
+constexpr LONG kOptRunStride = 1 + static_cast<LONG>(kOptRunPrefix / sizeof(LONG));
 struct OPTRUN {
-    const LONG *lpAt; // record offsets in scan order
-    LONG n;           // at least 1
-    bool bClosed;     // the scan ends after the last (end mark or no next)
+    const LONG *lpRec; // per record: offset, then the key's first bytes
+    LONG n;            // records, at least 1
+    bool bClosed;      // the scan ends after the last (end mark or no next)
+    LONG At(LONG i) const { return lpRec[i * kOptRunStride]; }
 };
 // false when runs are not used (bKemLinearScans) or not possible here.
 bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
