@@ -301,6 +301,35 @@ void BuildRun(LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
         v.push_back(bClosed ? 1 : 0);
 }
 
+// The runs this thread used last, so that a search does not take the file
+// layer's lock for them: runs stay at their place until their file is
+// closed, and a new open never shares the serial of an old one.
+struct CACHEDRUN {
+    uint64_t nSerial = 0;
+    int64_t nKey = 0;
+    std::vector<LONG> *pRun = nullptr;
+};
+thread_local CACHEDRUN t_runs[256];
+
+std::vector<LONG> *RunList(HFILE hFile, int64_t nKey) {
+    const uint64_t serial = KemFileSerial(hFile);
+    if (serial == 0)
+        return nullptr;
+    CACHEDRUN &c = t_runs[((static_cast<uint64_t>(nKey) + serial) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (c.nSerial != serial || c.nKey != nKey)
+        c = {serial, nKey, KemFileAreaIndex(hFile, nKey)};
+    return c.pRun;
+}
+
+// The first kOptRunPrefix bytes as one number that orders like them.
+uint64_t PrefixValue(const void *lpBytes) {
+    const auto *p = static_cast<const unsigned char *>(lpBytes);
+    uint64_t v = 0;
+    for (size_t i = 0; i < kOptRunPrefix; ++i)
+        v = v << 8 | p[i];
+    return v;
+}
+
 } // namespace
 
 bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
@@ -308,7 +337,7 @@ bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpC
     KEMAREA area;
     if (bKemLinearScans || lStart < 0 || !LookupArea(nArea, lpFH, &area))
         return false;
-    std::vector<LONG> *v = KemFileAreaIndex(area.hFile, RunKey(nArea, lStart));
+    std::vector<LONG> *v = RunList(area.hFile, RunKey(nArea, lStart));
     if (!v)
         return false;
     if (v->empty())
@@ -322,13 +351,15 @@ bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpC
 }
 
 LONG OptRunFind(const OPTRUN &run, LPCSTR lpszWord, OPTKEYFN fnKey, const void *lpContext) {
+    static_assert(kOptRunPrefix == sizeof(uint64_t));
     unsigned char word[kOptRunPrefix] = {};
     std::memcpy(word, lpszWord, std::min(std::strlen(lpszWord), kOptRunPrefix));
+    const uint64_t w = PrefixValue(word);
     return FirstNotBefore(0, run.n, [&](LONG i) -> LONG {
         // Keys and word differing in their first bytes compare as there.
-        int c = std::memcmp(&run.lpRec[i * kOptRunStride + 1], word, kOptRunPrefix);
-        if (c != 0)
-            return c < 0 ? 1 : 0;
+        const uint64_t k = PrefixValue(&run.lpRec[i * kOptRunStride + 1]);
+        if (k != w)
+            return k < w ? 1 : 0;
         char key[kOptMaxKey + 2];
         LONG next;
         if (fnKey(lpContext, run.At(i), key, &next) != 1)
