@@ -158,6 +158,11 @@ LONG T6501MOfsGet(LPODATA lpOD, LONG lPosition, LONG *lpOut, LPKEMFHDL lpFH) {
 }
 
 LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH) {
+    LONG lImi;
+    return OptDGetImi(lpOD, lpFH, &lImi);
+}
+
+LONG OptDGetImi(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpImi) {
     LONG lRec;
     if (T6501MOfsGet(lpOD, lpOD->lPresent, &lRec, lpFH) != KEM_OK)
         return KEM_ERROR;
@@ -166,5 +171,6 @@ LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH) {
     if (T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != KEM_OK)
         return KEM_ERROR;
     T6502MSmall(lpOD->szMBuf, head, lpOD->nEngSizeFlg);
+    *lpImi = rec.lImi;
     return T651IGet(lpOD, rec.lImi, lpOD->szIBuf, sizeof lpOD->szIBuf, lpFH);
 }

@@ -110,11 +110,15 @@ LONG T63Next(LPODATA lpOD, LPKEMFHDL lpFH);
 LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut);
 LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH);
 LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH);
+// T66HsSet with the meaning offset the entry was loaded with.
+LONG OptHsSetImi(LPODATA lpOD, LPKEMFHDL lpFH, LONG lImi);
 // nPageFlg from the neighbours of lPresent; -1 on a read error.
 LONG T6PageSet(LPODATA lpOD, LPKEMFHDL lpFH);
 
 // ---- Entry (option_entry.cpp) --------------------------------------------------
 LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH);
+// The same, giving the entry's meaning offset for the history record.
+LONG OptDGetImi(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpImi);
 // The OJM / OGM record of a position of the current result.
 LONG T6501MOfsGet(LPODATA lpOD, LONG lPosition, LONG *lpOut, LPKEMFHDL lpFH);
 // Copies a headword, half width where nEngSizeFlg asks for it.
