@@ -309,13 +309,13 @@ struct CACHEDRUN {
     int64_t nKey = 0;
     std::vector<LONG> *pRun = nullptr;
 };
-thread_local CACHEDRUN t_runs[256];
+thread_local CACHEDRUN t_runs[1024];
 
 std::vector<LONG> *RunList(HFILE hFile, int64_t nKey) {
     const uint64_t serial = KemFileSerial(hFile);
     if (serial == 0)
         return nullptr;
-    CACHEDRUN &c = t_runs[((static_cast<uint64_t>(nKey) + serial) * 0x9E3779B97F4A7C15ull) >> 56];
+    CACHEDRUN &c = t_runs[((static_cast<uint64_t>(nKey) + serial) * 0x9E3779B97F4A7C15ull) >> 54];
     if (c.nSerial != serial || c.nKey != nKey)
         c = {serial, nKey, KemFileAreaIndex(hFile, nKey)};
     return c.pRun;
