@@ -1,5 +1,6 @@
 // Loading the current option dictionary entry: headword for display and
 // the decoded meaning.
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,26 @@ constexpr long kTopCodeOffset = 88; // user-defined-character top code
 void PutWord(LPSTR lpszBuf, LONG &at, WORD w) {
     lpszBuf[at++] = static_cast<char>(w >> 8);
     lpszBuf[at++] = static_cast<char>(w & 0xFF);
+}
+
+// A one-byte meaning-text code: its character, and that character as
+// narrowed for nEngSizeFlg 1. Meanings of packaged dictionaries are mostly
+// such codes: the table is built once instead of converting each twice.
+struct ONEBYTE {
+    WORD wChar;
+    WORD wHalf;
+};
+
+const ONEBYTE &OneByte(BYTE b) {
+    static const std::array<ONEBYTE, 256> kTable = [] {
+        std::array<ONEBYTE, 256> t{};
+        for (size_t i = 0; i < t.size(); ++i) {
+            t[i].wChar = CnvKemAsc2SJ(static_cast<BYTE>(i));
+            t[i].wHalf = T6511Zen2Han(t[i].wChar);
+        }
+        return t;
+    }();
+    return kTable[b];
 }
 
 } // namespace
@@ -82,7 +103,8 @@ LONG OptReadImi(LPODATA lpOD, LONG lOffset, std::string *lpText, LONG *lpnDic, W
 LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHDL lpFH) {
     LONG nDic;
     WORD wTop;
-    std::string text;
+    // Kept between calls so that a request allocates nothing.
+    thread_local std::string text;
     if (OptReadImi(lpOD, lOffset, &text, &nDic, &wTop, lpFH) != KEM_OK)
         return KEM_ERROR;
     const LONG n = static_cast<LONG>(text.size());
@@ -92,13 +114,15 @@ LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHD
     bool bLineStart = true;            // no break at the start or after one
     for (LONG i = 0; i < n;) {
         WORD w;
+        const ONEBYTE *lpOne = nullptr;
         if (CheckCode(p[i], 0) == 1) {
             if (i + 1 >= n)
                 return KEM_ERROR; // a lead byte without its partner
             w = static_cast<WORD>((p[i] << 8) | p[i + 1]);
             i += 2;
         } else {
-            w = CnvKemAsc2SJ(p[i]);
+            lpOne = &OneByte(p[i]);
+            w = lpOne->wChar;
             i += 1;
             if (w == kNoCharacter) {
                 // Its place is kept, as in every dictionary's text; it is no
@@ -121,7 +145,7 @@ LONG T651IGet(LPODATA lpOD, LONG lOffset, LPSTR lpszBuf, LONG iBufSize, LPKEMFHD
             continue;
         }
         bLineStart = false;
-        WORD h = lpOD->nEngSizeFlg == 1 ? T6511Zen2Han(w) : w;
+        WORD h = lpOD->nEngSizeFlg != 1 ? w : lpOne ? lpOne->wHalf : T6511Zen2Han(w);
         if (h != w) {
             if (at + 1 > iLimit)
                 return KEM_ERROR;
@@ -157,6 +181,11 @@ LONG T6501MOfsGet(LPODATA lpOD, LONG lPosition, LONG *lpOut, LPKEMFHDL lpFH) {
 }
 
 LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH) {
+    LONG lImi;
+    return OptDGetImi(lpOD, lpFH, &lImi);
+}
+
+LONG OptDGetImi(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpImi) {
     LONG lRec;
     if (T6501MOfsGet(lpOD, lpOD->lPresent, &lRec, lpFH) != KEM_OK)
         return KEM_ERROR;
@@ -165,5 +194,6 @@ LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH) {
     if (T6131MGet(lpOD, 'D', OptHeadArea(lpOD, lpFH), lRec, head, &rec, lpFH) != KEM_OK)
         return KEM_ERROR;
     T6502MSmall(lpOD->szMBuf, head, lpOD->nEngSizeFlg);
+    *lpImi = rec.lImi;
     return T651IGet(lpOD, rec.lImi, lpOD->szIBuf, sizeof lpOD->szIBuf, lpFH);
 }

@@ -24,6 +24,46 @@ LONG TableNotation(LPODATA lpOD, LONG lOffset, LPSTR lpszNotation, LPKEMFHDL lpF
     return r == -2 ? -1 : r; // an entry must name a record
 }
 
+struct NOTCTX {
+    LPODATA lpOD;
+    LPKEMFHDL lpFH;
+};
+
+// An OHJD record: its notation as compared, and the record after it.
+LONG NotationKey(const void *lpContext, LONG lAt, LPSTR lpszKey, LONG *lpNext) {
+    const auto &c = *static_cast<const NOTCTX *>(lpContext);
+    LONG size, ojm;
+    LONG r = T68221HGet(c.lpOD, lAt, &size, &ojm, lpszKey, c.lpFH);
+    if (r == OPT_END_MARK)
+        return 0;
+    if (r != KEM_OK)
+        return KEM_ERROR;
+    *lpNext = lAt + size;
+    return KEM_OK;
+}
+
+// T6822SData from a start the first-character index gave, bisecting over
+// cached runs of OHJD records; the plain scan where no run can be made.
+LONG FindNotation(LPODATA lpOD, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH) {
+    const NOTCTX ctx{lpOD, lpFH};
+    const LONG nJD = OptHdl(lpOD, lpFH, OAREA_HJD);
+    LONG at = lStart;
+    OPTRUN run;
+    while (OptRun(nJD, at, kNoOffset, NotationKey, &ctx, lpFH, &run)) {
+        LONG i = OptRunFind(run, lpszWord, NotationKey, &ctx);
+        if (i < 0)
+            return KEM_ERROR;
+        if (i < run.n)
+            return T6822SData(lpOD, lpszWord, run.At(i), lpOut, lpFH);
+        char key[kOptMaxKey + 2];
+        LONG next;
+        if (NotationKey(&ctx, run.At(run.n - 1), key, &next) != KEM_OK)
+            return KEM_ERROR;
+        at = next;
+    }
+    return T6822SData(lpOD, lpszWord, at, lpOut, lpFH);
+}
+
 } // namespace
 
 void T681SpcCut(LPSTR lpszBuf) {
@@ -96,7 +136,7 @@ LONG T682HJunbiki(LPODATA lpOD, LPKEMFHDL lpFH) {
     if (r != KEM_OK)
         return r;
     LONG found;
-    r = T6822SData(lpOD, word, start, &found, lpFH);
+    r = FindNotation(lpOD, word, start, &found, lpFH);
     if (r != KEM_OK)
         return r;
     lpOD->lPresent = lpOD->lTopPosition = found;

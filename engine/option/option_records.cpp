@@ -1,8 +1,11 @@
 // Option dictionary records: the dictionary a request names, its headword
 // records and their links, and the first entry of the dictionary.
+#include <algorithm>
 #include <cstring>
 
 #include "area_table.h"
+#include "file_layer.h"
+#include "record_index.h"
 #include "t6option.h"
 
 bool OptIsOpen(const KEMFHDL *lpFH, LONG n) {
@@ -146,7 +149,40 @@ LONG T6132PNCheck(char cFlg, LONG lOffset, LONG nArea, LONG *lpOut, LPKEMFHDL lp
     return KEM_OK;
 }
 
+namespace {
+
+LONG ReadTop(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH);
+
+// The first entry of the dictionary this thread asked for last: every
+// forward search needs it, and it stays while the file is open (a new open
+// never shares the serial of an old one).
+struct TOPCACHE {
+    uint64_t nSerial = 0;
+    LONG nJ1 = -1;
+    LONG lTop = 0;
+};
+thread_local TOPCACHE t_top;
+
+} // namespace
+
 LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
+    const LONG nJ1 = OptHdl(lpOD, lpFH, OAREA_J1);
+    KEMAREA area;
+    const uint64_t serial =
+        !bKemLinearScans && LookupArea(nJ1, lpFH, &area) ? KemFileSerial(area.hFile) : 0;
+    if (serial != 0 && t_top.nSerial == serial && t_top.nJ1 == nJ1) {
+        *lpOut = t_top.lTop;
+        return KEM_OK;
+    }
+    LONG r = ReadTop(lpOD, lpOut, lpFH);
+    if (r == KEM_OK && serial != 0)
+        t_top = {serial, nJ1, *lpOut};
+    return r;
+}
+
+namespace {
+
+LONG ReadTop(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
     const LONG nJ1 = OptHdl(lpOD, lpFH, OAREA_J1);
     const LONG size = OptSize(lpOD, lpFH, OAREA_J1) / 3 * 3;
     // Every forward search starts here, and the first rows (symbols) are
@@ -176,6 +212,8 @@ LONG T614TopGet(LPODATA lpOD, LONG *lpOut, LPKEMFHDL lpFH) {
     // A dictionary without a single indexed entry is not usable.
     return KEM_ERROR;
 }
+
+} // namespace
 
 // The search form of a headword: kana, letters and digits kept (katakana
 // and capitals folded), everything else dropped.
@@ -218,4 +256,114 @@ LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw) {
     if (out == 0)
         return KEM_ERROR;
     return bKanji ? -2 : 1;
+}
+
+namespace {
+
+// Runs are kept under the start record, apart from the keys the record
+// index of other families uses for its blocks.
+int64_t RunKey(LONG nArea, LONG lStart) {
+    return (int64_t{nArea} << 32) + 0x80000000LL + lStart;
+}
+
+// Walks the run from lStart into v: offsets, then 1 when the scan ends
+// after the last of them, else 0. Nothing is kept for a start whose own
+// record cannot be read: the scan reports that itself.
+void BuildRun(LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
+              std::vector<LONG> &v) {
+    char prev[kOptMaxKey + 2] = {}, key[kOptMaxKey + 2];
+    bool bClosed = false;
+    for (LONG at = lStart; static_cast<LONG>(v.size()) < kOptRunMax * kOptRunStride;) {
+        LONG next = kNoOffset;
+        LONG r = fnKey(lpContext, at, key, &next);
+        if (r == 0)
+            bClosed = true;
+        // Keys out of order end the run there: the scan goes on from it.
+        if (r != 1 || (!v.empty() && std::strcmp(key, prev) < 0))
+            break;
+        v.push_back(at);
+        // The key's first bytes, padded with NULs.
+        LONG prefix[kOptRunStride - 1] = {};
+        std::memcpy(prefix, key, std::min(std::strlen(key), kOptRunPrefix));
+        v.insert(v.end(), prefix, prefix + (kOptRunStride - 1));
+        if (next == kNoOffset) {
+            bClosed = true;
+            break;
+        }
+        if (at == lStop)
+            break;
+        std::memcpy(prev, key, std::strlen(key) + 1);
+        at = next;
+    }
+    if (v.empty())
+        v.push_back(-1); // remembered: no run here
+    else
+        v.push_back(bClosed ? 1 : 0);
+}
+
+// The runs this thread used last, so that a search does not take the file
+// layer's lock for them: runs stay at their place until their file is
+// closed, and a new open never shares the serial of an old one.
+struct CACHEDRUN {
+    uint64_t nSerial = 0;
+    int64_t nKey = 0;
+    std::vector<LONG> *pRun = nullptr;
+};
+thread_local CACHEDRUN t_runs[1024];
+
+std::vector<LONG> *RunList(HFILE hFile, int64_t nKey) {
+    const uint64_t serial = KemFileSerial(hFile);
+    if (serial == 0)
+        return nullptr;
+    CACHEDRUN &c = t_runs[((static_cast<uint64_t>(nKey) + serial) * 0x9E3779B97F4A7C15ull) >> 54];
+    if (c.nSerial != serial || c.nKey != nKey)
+        c = {serial, nKey, KemFileAreaIndex(hFile, nKey)};
+    return c.pRun;
+}
+
+// The first kOptRunPrefix bytes as one number that orders like them.
+uint64_t PrefixValue(const void *lpBytes) {
+    const auto *p = static_cast<const unsigned char *>(lpBytes);
+    uint64_t v = 0;
+    for (size_t i = 0; i < kOptRunPrefix; ++i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+} // namespace
+
+bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
+            LPKEMFHDL lpFH, OPTRUN *lpRun) {
+    KEMAREA area;
+    if (bKemLinearScans || lStart < 0 || !LookupArea(nArea, lpFH, &area))
+        return false;
+    std::vector<LONG> *v = RunList(area.hFile, RunKey(nArea, lStart));
+    if (!v)
+        return false;
+    if (v->empty())
+        BuildRun(lStart, lStop, fnKey, lpContext, *v);
+    if (v->size() < 2)
+        return false;
+    lpRun->lpRec = v->data();
+    lpRun->n = static_cast<LONG>(v->size() - 1) / kOptRunStride;
+    lpRun->bClosed = v->back() == 1;
+    return true;
+}
+
+LONG OptRunFind(const OPTRUN &run, LPCSTR lpszWord, OPTKEYFN fnKey, const void *lpContext) {
+    static_assert(kOptRunPrefix == sizeof(uint64_t));
+    unsigned char word[kOptRunPrefix] = {};
+    std::memcpy(word, lpszWord, std::min(std::strlen(lpszWord), kOptRunPrefix));
+    const uint64_t w = PrefixValue(word);
+    return FirstNotBefore(0, run.n, [&](LONG i) -> LONG {
+        // Keys and word differing in their first bytes compare as there.
+        const uint64_t k = PrefixValue(&run.lpRec[i * kOptRunStride + 1]);
+        if (k != w)
+            return k < w ? 1 : 0;
+        char key[kOptMaxKey + 2];
+        LONG next;
+        if (fnKey(lpContext, run.At(i), key, &next) != 1)
+            return -1;
+        return CmpStrBin(lpszWord, key) == -1 ? 1 : 0;
+    });
 }

@@ -48,8 +48,11 @@ extern "C" KEMAPI LONG SrchOption(LPODATA lpOD, LPKEMFHDL lpFH) {
     const bool bLoad =
         r == KEM_OK || (bForwardReading && r != KEM_ERROR && mode != KEM_MODE_HISTORY);
     if (bLoad) {
-        if (T6PageSet(lpOD, lpFH) != KEM_OK || T65DGet(lpOD, lpFH) != KEM_OK ||
-            T66HsSet(lpOD, lpFH) != KEM_OK)
+        // The history record takes the meaning offset the entry was
+        // loaded with, instead of reading the record once more.
+        LONG lImi;
+        if (T6PageSet(lpOD, lpFH) != KEM_OK || OptDGetImi(lpOD, lpFH, &lImi) != KEM_OK ||
+            OptHsSetImi(lpOD, lpFH, lImi) != KEM_OK)
             return KEM_ERROR;
     }
     return r;

@@ -123,6 +123,10 @@ LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH) {
     LONG lImi;
     if (EntryImi(lpOD, lpOD->lPresent, &lImi, lpFH) != KEM_OK)
         return KEM_ERROR;
+    return OptHsSetImi(lpOD, lpFH, lImi);
+}
+
+LONG OptHsSetImi(LPODATA lpOD, LPKEMFHDL lpFH, LONG lImi) {
     BYTE *h = lpOD->aHistory;
     std::memset(h, 0, sizeof lpOD->aHistory);
     h[0] = static_cast<BYTE>(lpOD->nOptionNo * 10 + (OptPacked(lpOD, lpFH) ? 5 : 6));

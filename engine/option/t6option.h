@@ -51,6 +51,35 @@ LONG OptReadRec(LONG nArea, LONG lOffset, OREC *lpRec, LPSTR lpszHead, LPKEMFHDL
 // JIS code of a double-byte character, or 0.
 WORD OptJis(LPCSTR lpszChar);
 
+// ---- Ordered runs (option_records.cpp) ---------------------------------------
+// A scan along a sorted area visits its records one by one, folding each key
+// for the comparison. A run lists, once per open file, the records such a
+// scan visits from a start record, as far as their search keys ascend (at
+// most kOptRunMax, up to and including lStop): within it the scan's stopping
+// point is found by bisection, with the very result the scan gives.
+constexpr LONG kOptRunMax = 1024;
+constexpr LONG kOptMaxKey = 256;
+// Reads the search key of the record at lAt into lpszKey (kOptMaxKey + 2
+// bytes) and the offset the scan visits next (kNoOffset for none): 1, 0 at
+// the end mark of the area, -1 for a corrupt record or a read error.
+using OPTKEYFN = LONG (*)(const void *lpContext, LONG lAt, LPSTR lpszKey, LONG *lpNext);
+// Each record is kept with the first bytes of its key, which decide most
+// comparisons without reading the record again.
+constexpr size_t kOptRunPrefix = 8;
+constexpr LONG kOptRunStride = 1 + static_cast<LONG>(kOptRunPrefix / sizeof(LONG));
+struct OPTRUN {
+    const LONG *lpRec; // per record: offset, then the key's first bytes
+    LONG n;            // records, at least 1
+    bool bClosed;      // the scan ends after the last (end mark or no next)
+    LONG At(LONG i) const { return lpRec[i * kOptRunStride]; }
+};
+// false when runs are not used (bKemLinearScans) or not possible here.
+bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
+            LPKEMFHDL lpFH, OPTRUN *lpRun);
+// The first record of the run whose key does not sort before lpszWord
+// (CmpStrBin), run.n when there is none; -1 for a read error.
+LONG OptRunFind(const OPTRUN &run, LPCSTR lpszWord, OPTKEYFN fnKey, const void *lpContext);
+
 // ---- Search (option_search.cpp, option_reading.cpp) ------------------------
 LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH);
 // Reduces lpszBuf in place to its search form. nCutSw 0 drops parenthesised
@@ -58,6 +87,13 @@ LONG T61Search(LPODATA lpOD, LPKEMFHDL lpFH);
 LONG T611KigoCut(LPSTR lpszBuf, LONG nCutSw);
 LONG T612Idx2(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
 LONG T613MSrch(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH);
+// The same from a start that T612Idx2 or the first-character index gave,
+// bisecting over cached runs up to lStop (the next sample of the second
+// level, kNoOffset when unknown). *lpStop of T612Idx2 receives that sample.
+LONG T613MSrchFrom(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG lStop, LONG *lpOut,
+                   LPKEMFHDL lpFH);
+LONG T612Idx2Runs(LPODATA lpOD, LPCSTR lpszKey, LONG lStart, LONG *lpOut, LONG *lpStop,
+                  LPKEMFHDL lpFH);
 // cFlg 'S': the headword's search form; 'D': the headword for display.
 // lpszDest holds at least kOptMaxHead + 2 bytes; *lpRec (may be null) gets
 // the record's fields.
@@ -74,11 +110,15 @@ LONG T63Next(LPODATA lpOD, LPKEMFHDL lpFH);
 LONG T631NextCheck(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpOut);
 LONG T64History(LPODATA lpOD, LPKEMFHDL lpFH);
 LONG T66HsSet(LPODATA lpOD, LPKEMFHDL lpFH);
+// T66HsSet with the meaning offset the entry was loaded with.
+LONG OptHsSetImi(LPODATA lpOD, LPKEMFHDL lpFH, LONG lImi);
 // nPageFlg from the neighbours of lPresent; -1 on a read error.
 LONG T6PageSet(LPODATA lpOD, LPKEMFHDL lpFH);
 
 // ---- Entry (option_entry.cpp) --------------------------------------------------
 LONG T65DGet(LPODATA lpOD, LPKEMFHDL lpFH);
+// The same, giving the entry's meaning offset for the history record.
+LONG OptDGetImi(LPODATA lpOD, LPKEMFHDL lpFH, LONG *lpImi);
 // The OJM / OGM record of a position of the current result.
 LONG T6501MOfsGet(LPODATA lpOD, LONG lPosition, LONG *lpOut, LPKEMFHDL lpFH);
 // Copies a headword, half width where nEngSizeFlg asks for it.
