@@ -166,9 +166,9 @@ struct Fixture {
             int col;
             LONG mode, direct;
             bool range;
-        } spec[] = {{"Reading", 0, 0, 0, false}, {"WrittenForm", 1, 6, 0, false},
-                    {"ReadingEnd", 2, 0, 1, true}};
-        for (const auto &s : spec) {
+        } rows[] = {{"Reading", 0, 0, 0, false}, {"WrittenForm", 1, 6, 0, false},
+                  {"ReadingEnd", 2, 0, 1, true}};
+        for (const auto &s : rows) {
             Kind k;
             k.name = s.name;
             k.engine = request(s.mode, s.direct);
@@ -352,9 +352,9 @@ struct Fixture {
             int col;
             LONG direct;
             bool range;
-        } spec[] = {{"OptionReading", 0, 0, false}, {"OptionWrittenForm", 1, 0, false},
-                    {"OptionReadingEnd", 2, 1, true}};
-        for (const auto &s : spec) {
+        } rows[] = {{"OptionReading", 0, 0, false}, {"OptionWrittenForm", 1, 0, false},
+                  {"OptionReadingEnd", 2, 1, true}};
+        for (const auto &s : rows) {
             Kind k;
             k.name = s.name;
             k.engine = request(s.direct);
