@@ -306,3 +306,21 @@ std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey) {
     std::lock_guard<std::mutex> guard(g_lock);
     return &p->areaIndex[nKey];
 }
+
+std::vector<LONG> *KemFileKeptList(HFILE hFile, int64_t nKey) {
+    struct KeptList {
+        uint64_t nSerial = 0;
+        int64_t nKey = 0;
+        std::vector<LONG> *pList = nullptr;
+    };
+    // Option searches keep a list per start record they visit, so the cache
+    // is large enough for a few hundred lists in use at once.
+    thread_local KeptList t_kept[1024];
+    const uint64_t serial = KemFileSerial(hFile);
+    if (serial == 0)
+        return nullptr;
+    KeptList &c = t_kept[((static_cast<uint64_t>(nKey) + serial) * 0x9E3779B97F4A7C15ull) >> 54];
+    if (c.nSerial != serial || c.nKey != nKey)
+        c = {serial, nKey, KemFileAreaIndex(hFile, nKey)};
+    return c.pList;
+}

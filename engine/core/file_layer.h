@@ -40,6 +40,11 @@ LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt, unsigned 
 // which a search may build once and reuse until the file is closed; nullptr
 // for an unknown handle. The list stays at its place while the file is open.
 std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey);
+// The same list found through this thread's cache of the lists it used
+// last, so that a search does not take the file table's lock for it: lists
+// stay at their place until their file is closed, and a new open never
+// shares the serial of an old one.
+std::vector<LONG> *KemFileKeptList(HFILE hFile, int64_t nKey);
 // A number that no other open of any file shares (0 for an unknown handle):
 // what was kept for an open file may be cached under it.
 uint64_t KemFileSerial(HFILE hFile);

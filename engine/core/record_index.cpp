@@ -18,27 +18,6 @@ constexpr LONG kMaxBlockTable = 1 << 22;
 
 bool Usable(const std::vector<LONG> &v) { return !(v.size() == 1 && v[0] == kUnusable); }
 
-// The lists this thread used last, so that a search does not take the file
-// layer's lock for them: lists stay at their place until their file is
-// closed, and a new open never shares the serial of an old one.
-struct CachedList {
-    uint64_t nSerial = 0;
-    int64_t nKey = 0;
-    std::vector<LONG> *pList = nullptr;
-};
-constexpr size_t kCachedLists = 16;
-thread_local CachedList t_lists[kCachedLists];
-
-std::vector<LONG> *AreaList(HFILE hFile, int64_t nKey) {
-    const uint64_t serial = KemFileSerial(hFile);
-    if (serial == 0)
-        return nullptr;
-    CachedList &c = t_lists[(static_cast<uint64_t>(nKey) * 0x9E3779B97F4A7C15ull + serial) >> 60];
-    if (c.nSerial != serial || c.nKey != nKey)
-        c = {serial, nKey, KemFileAreaIndex(hFile, nKey)};
-    return c.pList;
-}
-
 int64_t StartsKey(LONG nArea) { return int64_t{nArea} << 32; }
 int64_t BlockKey(LONG nArea, size_t k) { return (int64_t{nArea} << 32) + 1 + static_cast<int64_t>(k); }
 
@@ -84,7 +63,7 @@ bool ReadBlockStarts(const RECORDAREA &ra, LPKEMFHDL lpFH, std::vector<LONG> &ou
 }
 
 const std::vector<LONG> *BlockStarts(const RECORDAREA &ra, HFILE hFile, LPKEMFHDL lpFH) {
-    std::vector<LONG> *v = AreaList(hFile, StartsKey(ra.nArea));
+    std::vector<LONG> *v = KemFileKeptList(hFile, StartsKey(ra.nArea));
     if (!v)
         return nullptr;
     if (v->empty() && !ReadBlockStarts(ra, lpFH, *v))
@@ -99,7 +78,7 @@ const std::vector<LONG> *BlockStarts(const RECORDAREA &ra, HFILE hFile, LPKEMFHD
 const std::vector<LONG> *BlockRecords(const RECORDAREA &ra, HFILE hFile,
                                       const std::vector<LONG> &starts, size_t k,
                                       LPKEMFHDL lpFH) {
-    std::vector<LONG> *v = AreaList(hFile, BlockKey(ra.nArea, k));
+    std::vector<LONG> *v = KemFileKeptList(hFile, BlockKey(ra.nArea, k));
     if (!v)
         return nullptr;
     if (v->empty()) {

@@ -301,26 +301,6 @@ void BuildRun(LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpContext,
         v.push_back(bClosed ? 1 : 0);
 }
 
-// The runs this thread used last, so that a search does not take the file
-// layer's lock for them: runs stay at their place until their file is
-// closed, and a new open never shares the serial of an old one.
-struct CACHEDRUN {
-    uint64_t nSerial = 0;
-    int64_t nKey = 0;
-    std::vector<LONG> *pRun = nullptr;
-};
-thread_local CACHEDRUN t_runs[1024];
-
-std::vector<LONG> *RunList(HFILE hFile, int64_t nKey) {
-    const uint64_t serial = KemFileSerial(hFile);
-    if (serial == 0)
-        return nullptr;
-    CACHEDRUN &c = t_runs[((static_cast<uint64_t>(nKey) + serial) * 0x9E3779B97F4A7C15ull) >> 54];
-    if (c.nSerial != serial || c.nKey != nKey)
-        c = {serial, nKey, KemFileAreaIndex(hFile, nKey)};
-    return c.pRun;
-}
-
 // The first kOptRunPrefix bytes as one number that orders like them.
 uint64_t PrefixValue(const void *lpBytes) {
     const auto *p = static_cast<const unsigned char *>(lpBytes);
@@ -337,7 +317,7 @@ bool OptRun(LONG nArea, LONG lStart, LONG lStop, OPTKEYFN fnKey, const void *lpC
     KEMAREA area;
     if (bKemLinearScans || lStart < 0 || !LookupArea(nArea, lpFH, &area))
         return false;
-    std::vector<LONG> *v = RunList(area.hFile, RunKey(nArea, lStart));
+    std::vector<LONG> *v = KemFileKeptList(area.hFile, RunKey(nArea, lStart));
     if (!v)
         return false;
     if (v->empty())
