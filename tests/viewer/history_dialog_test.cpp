@@ -13,6 +13,7 @@
 #include "history_file.h"
 #include "history_list.h"
 #include "kemudos2.h"
+#include "qt_keys.h"
 #include "search_fixture.h"
 
 namespace {
@@ -357,6 +358,40 @@ TEST_F(HistorySaveTest, OnlyExactlyTrueReadsOrWritesTheFile) {
         EXPECT_EQ(st.st_mtime, 1000000000);
         ViewerCleanup();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// From the keyboard alone: Tab walks list, ＯＫ, ｷｬﾝｾﾙ; Enter reopens the
+// chosen line; Escape closes; every control has a spoken name and its id.
+TEST_F(HistoryDialogTest, WorksFromTheKeyboardAndEveryControlIsSpoken) {
+    Start();
+    Push(EiwaRecord("station"));
+    Push(Record(4, "一"));
+    HWND h = OpenHistory();
+    for (int id : {IDC_HIS_LIST, IDC_HIS_OK, IDC_HIS_CANCEL})
+        EXPECT_TRUE(SpokenAndFindable(Ctl(h, id), id)) << id;
+    std::vector<int> order;
+    HWND at = Ctl(h, IDC_HIS_LIST);
+    for (int i = 0; i < 3; ++i) {
+        PressKey(at, KEY_TAB);
+        at = FocusedControl();
+        order.push_back(WinQueryWindowId(at));
+    }
+    EXPECT_EQ(order, (std::vector<int>{IDC_HIS_OK, IDC_HIS_CANCEL, IDC_HIS_LIST}));
+    PressKey(Ctl(h, IDC_HIS_LIST), KEY_ESCAPE);
+    WinDispatchPending();
+    EXPECT_TRUE(g_opened.empty());
+    EXPECT_EQ(WinTbl.iCount, 0);
+
+    h = OpenHistory();
+    WinSendMsg(Ctl(h, IDC_HIS_LIST), LM_SELECTITEM, 1, 1);
+    PressKey(Ctl(h, IDC_HIS_LIST), KEY_RETURN);
+    WinDispatchPending();
+    ASSERT_EQ(g_opened.size(), 1u);
+    EXPECT_EQ(g_opened[0].id, IDD_EIWADSP);
 }
 
 }  // namespace
