@@ -42,13 +42,13 @@ inline bool IsLetterPrimary(WORD wKey)
 // the long vowel has no sequence: the result is then -1. A dictionary key
 // that begins with it (the dictionaries contain none) skips it.
 //
-// Only the first kMaxKeys keys are built; the rest of a longer string is not
+// Only the first nMax keys are built; the rest of a longer string is not
 // read, so two strings that agree in their first kMaxKeys keys compare as
 // those keys do.
-LONG BuildKeys(LPCSTR lpsz, bool bSearch, WORD *aKeys)
+LONG BuildKeys(LPCSTR lpsz, bool bSearch, WORD *aKeys, LONG nMax = kMaxKeys)
 {
     LONG n = 0;
-    for (LONG i = 0; lpsz[i] != '\0' && n < kMaxKeys; ++i) {
+    for (LONG i = 0; lpsz[i] != '\0' && n < nMax; ++i) {
         const BYTE c = ByteAt(lpsz, i);
         if (c == kLongVowel) {
             if (n == 0) {
@@ -224,4 +224,91 @@ LONG CmpStrBin(LPCSTR lpszMBuf, LPCSTR lpszDBuf)
             return m > d ? -1 : 1;
     }
     return 0;
+}
+
+// ---- Ordered numbers for the first units of a string --------------------------
+//
+// Each packs the units its comparison looks at first, most significant
+// first, into a number below 2^63, zero-padded after the string's last unit.
+// When the numbers of a word and a key differ, the comparison decides at a
+// unit inside the packed prefix, the same way; when they are equal only the
+// comparison itself can tell.
+
+uint64_t KeyStrJ(LPCSTR lpsz, bool bSearch)
+{
+    constexpr LONG kUnits = 8; // a byte each
+    WORD aKeys[kUnits + 1];
+    const LONG n = BuildKeys(lpsz, bSearch, aKeys, kUnits);
+    uint64_t v = 0;
+    for (LONG i = 0; i < kUnits; ++i) {
+        // The primary pass stops at the first zero primary: so does the key.
+        const WORD p = i < n ? Primary(aKeys[i]) : 0;
+        if (p == 0)
+            return v << (8 * (kUnits - i));
+        // Primaries stay below 0x7F; one that did not would saturate the
+        // rest, which keeps the order (a larger unit never packs smaller).
+        if (p >= 0x7F) {
+            for (; i < kUnits; ++i)
+                v = (v << 8) | 0x7F;
+            return v;
+        }
+        v = (v << 8) | p;
+    }
+    return v;
+}
+
+uint64_t KeyStrE(LPCSTR lpsz, bool *lpbWhole)
+{
+    constexpr LONG kUnits = 12; // 26 letters: five bits each
+    uint64_t v = 0;
+    LONG i = 0;
+    for (LONG n = 0; n < kUnits; ++n) {
+        const WORD p = NextLetter(lpsz, &i);
+        v = (v << 5) | (p == 0 ? 0 : static_cast<uint64_t>(p - 0x33));
+        if (p == 0) {
+            if (lpbWhole)
+                *lpbWhole = true;
+            return v << (5 * (kUnits - 1 - n));
+        }
+    }
+    if (lpbWhole)
+        *lpbWhole = NextLetter(lpsz, &i) == 0;
+    return v;
+}
+
+uint64_t KeyStrK(LPCSTR lpsz, bool *lpbWhole)
+{
+    constexpr LONG kUnits = 4; // kana keys below 0x3400 with the script bits cleared
+    uint64_t v = 0;
+    LONG i = 0;
+    for (LONG n = 0; n < kUnits; ++n) {
+        const WORD w = NextKana(lpsz, &i);
+        if (w == 0) {
+            if (lpbWhole)
+                *lpbWhole = true;
+            return v << (16 * (kUnits - n));
+        }
+        v = (v << 16) | static_cast<WORD>(w & 0xFFF3);
+    }
+    if (lpbWhole)
+        *lpbWhole = NextKana(lpsz, &i) == 0;
+    return v;
+}
+
+uint64_t KeyStrBin(LPCSTR lpsz, bool *lpbWhole)
+{
+    constexpr LONG kUnits = 7; // bytes
+    uint64_t v = 0;
+    for (LONG i = 0; i < kUnits; ++i) {
+        const BYTE c = ByteAt(lpsz, i);
+        if (c == 0) {
+            if (lpbWhole)
+                *lpbWhole = true;
+            return v << (8 * (kUnits - i));
+        }
+        v = (v << 8) | c;
+    }
+    if (lpbWhole)
+        *lpbWhole = ByteAt(lpsz, kUnits) == 0;
+    return v;
 }

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -16,6 +18,16 @@
 
 namespace {
 
+// A table of numbers that starts as zeros and takes memory only where it is
+// written (calloc leaves the pages of a large block untouched).
+struct KeptTable {
+    struct Free {
+        void operator()(uint64_t *p) const { std::free(p); }
+    };
+    std::unique_ptr<uint64_t[], Free> p;
+    size_t n = 0;
+};
+
 struct MappedFile {
     const unsigned char *pData = nullptr; // whole file, or nullptr when empty
     int64_t lSize = 0;
@@ -23,6 +35,7 @@ struct MappedFile {
     bool bMapped = false; // false: pData is a heap copy (mmap unavailable)
     std::atomic<bool> bCut{false}; // the mapped file was cut short underneath
     std::map<int64_t, std::vector<LONG>> areaIndex; // record offsets by key
+    std::map<int64_t, KeptTable> tables;            // ordered keys by key
     uint64_t nSerial = 0; // tells this open from any other of the same handle
 };
 
@@ -307,20 +320,51 @@ std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey) {
     return &p->areaIndex[nKey];
 }
 
-std::vector<LONG> *KemFileKeptList(HFILE hFile, int64_t nKey) {
-    struct KeptList {
-        uint64_t nSerial = 0;
-        int64_t nKey = 0;
-        std::vector<LONG> *pList = nullptr;
-    };
-    // Option searches keep a list per start record they visit, so the cache
-    // is large enough for a few hundred lists in use at once.
-    thread_local KeptList t_kept[1024];
+namespace {
+
+// This thread's cache of the kept things it used last: lists and tables stay
+// at their place until their file is closed, and a new open never shares
+// the serial of an old one. Option searches keep a list per start record
+// they visit, so the cache is large enough for a few hundred in use at once.
+template <typename T> struct KEPTCACHE {
+    uint64_t nSerial = 0;
+    int64_t nKey = 0;
+    T *p = nullptr;
+};
+
+template <typename T, typename FindFn>
+T *Cached(KEPTCACHE<T> (&cache)[1024], HFILE hFile, int64_t nKey, FindFn find) {
     const uint64_t serial = KemFileSerial(hFile);
     if (serial == 0)
         return nullptr;
-    KeptList &c = t_kept[((static_cast<uint64_t>(nKey) + serial) * 0x9E3779B97F4A7C15ull) >> 54];
+    KEPTCACHE<T> &c = cache[((static_cast<uint64_t>(nKey) + serial) * 0x9E3779B97F4A7C15ull) >> 54];
     if (c.nSerial != serial || c.nKey != nKey)
-        c = {serial, nKey, KemFileAreaIndex(hFile, nKey)};
-    return c.pList;
+        c = {serial, nKey, find()};
+    return c.p;
+}
+
+} // namespace
+
+std::vector<LONG> *KemFileKeptList(HFILE hFile, int64_t nKey) {
+    thread_local KEPTCACHE<std::vector<LONG>> t_lists[1024];
+    return Cached(t_lists, hFile, nKey, [&] { return KemFileAreaIndex(hFile, nKey); });
+}
+
+uint64_t *KemFileKeptTable(HFILE hFile, int64_t nKey, size_t n) {
+    thread_local KEPTCACHE<KeptTable> t_tables[1024];
+    if (n == 0)
+        return nullptr;
+    KeptTable *t = Cached(t_tables, hFile, nKey, [&]() -> KeptTable * {
+        MappedFile *p = Find(hFile);
+        if (!p)
+            return nullptr;
+        std::lock_guard<std::mutex> guard(g_lock);
+        KeptTable &kt = p->tables[nKey];
+        if (!kt.p) {
+            kt.p.reset(static_cast<uint64_t *>(std::calloc(n, sizeof(uint64_t))));
+            kt.n = kt.p ? n : 0;
+        }
+        return &kt;
+    });
+    return t && t->p && t->n == n ? t->p.get() : nullptr;
 }

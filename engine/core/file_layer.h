@@ -9,6 +9,7 @@
 #ifndef KEM_ENGINE_FILE_LAYER_H
 #define KEM_ENGINE_FILE_LAYER_H
 
+#include <cstddef>
 #include <vector>
 
 #include "kemtypes.h"
@@ -45,6 +46,11 @@ std::vector<LONG> *KemFileAreaIndex(HFILE hFile, int64_t nKey);
 // stay at their place until their file is closed, and a new open never
 // shares the serial of an old one.
 std::vector<LONG> *KemFileKeptList(HFILE hFile, int64_t nKey);
+// A table of n numbers under a key of the caller's choosing, all 0 at first,
+// kept until the file is closed; its pages take memory only once written.
+// nullptr for an unknown handle, n of 0, an n other than the table's first,
+// or no memory.
+uint64_t *KemFileKeptTable(HFILE hFile, int64_t nKey, size_t n);
 // A number that no other open of any file shares (0 for an unknown handle):
 // what was kept for an open file may be cached under it.
 uint64_t KemFileSerial(HFILE hFile);

@@ -125,6 +125,18 @@ LONG CmpStrK(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
 LONG CmpStrE(LPCSTR lpszMBuf, LPCSTR lpszDBuf, LONG nMatchFlag);
 WORD SetKigoKey(WORD wCD);
 LONG CmpStrBin(LPCSTR lpszMBuf, LPCSTR lpszDBuf);
+// The first units of a string as a number below 2^63 that orders like the
+// comparison of the same letter: for a word W and a key D, KeyStrX(D) below
+// KeyStrX(W) means CmpStrX(W, D) is -1 (D sorts before W), above means it is
+// not -1; equal numbers leave it to the comparison. KeyStrJ takes the word
+// with bSearch true and the key with false, as CmpStrJ builds them.
+// *lpbWhole (when given) tells whether every unit of the string is in the
+// number: then a key with an equal number holds the word's units first,
+// and sorts with the word or after it.
+uint64_t KeyStrJ(LPCSTR lpsz, bool bSearch);
+uint64_t KeyStrE(LPCSTR lpsz, bool *lpbWhole = nullptr);
+uint64_t KeyStrK(LPCSTR lpsz, bool *lpbWhole = nullptr);
+uint64_t KeyStrBin(LPCSTR lpsz, bool *lpbWhole = nullptr);
 
 // ---- List pages ---------------------------------------------------------------
 // Formats line iNo of lpLIST: the headword lpszBuf, then (when it fits

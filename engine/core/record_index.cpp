@@ -16,6 +16,10 @@ constexpr LONG kUnusable = -1;
 // Block tables are a few tens of kilobytes; anything far larger is not one.
 constexpr LONG kMaxBlockTable = 1 << 22;
 
+// Kept numbers hold a key plus one, so that 0 is a number not made yet.
+// The end marker's number is above every word's.
+constexpr uint64_t kEndKey = (uint64_t{1} << 63) - 1;
+
 bool Usable(const std::vector<LONG> &v) { return !(v.size() == 1 && v[0] == kUnusable); }
 
 int64_t StartsKey(LONG nArea) { return int64_t{nArea} << 32; }
@@ -71,16 +75,32 @@ const std::vector<LONG> *BlockStarts(const RECORDAREA &ra, HFILE hFile, LPKEMFHD
     return Usable(*v) ? v : nullptr;
 }
 
+// The directory of an area's blocks: three cells per block, each 0 until
+// made: the number of the block's first key, and where its record offsets
+// and their numbers are kept. A search then finds everything it keeps for
+// any block through two look-ups, however many blocks the area has.
+enum { DIR_START_KEY, DIR_RECORDS, DIR_KEYS, DIR_CELLS };
+
+uint64_t *BlockDirectory(const RECORDAREA &ra, HFILE hFile, size_t nBlocks) {
+    // Kept tables and kept lists are apart, so the key may be the starts'.
+    return KemFileKeptTable(hFile, StartsKey(ra.nArea), DIR_CELLS * nBlocks);
+}
+
 // Offsets of the records of block k, followed by the offset where the next
 // block starts (or of the end marker, for the last block). The walk must
 // arrive exactly at the next block's start; a record that is corrupt or
 // crosses that start makes the block unusable.
 const std::vector<LONG> *BlockRecords(const RECORDAREA &ra, HFILE hFile,
                                       const std::vector<LONG> &starts, size_t k,
-                                      LPKEMFHDL lpFH) {
-    std::vector<LONG> *v = KemFileKeptList(hFile, BlockKey(ra.nArea, k));
-    if (!v)
-        return nullptr;
+                                      uint64_t *lpDir, LPKEMFHDL lpFH) {
+    uint64_t &cell = lpDir[DIR_CELLS * k + DIR_RECORDS];
+    std::vector<LONG> *v = reinterpret_cast<std::vector<LONG> *>(static_cast<uintptr_t>(cell));
+    if (!v) {
+        v = KemFileAreaIndex(hFile, BlockKey(ra.nArea, k));
+        if (!v)
+            return nullptr;
+        cell = reinterpret_cast<uintptr_t>(v);
+    }
     if (v->empty()) {
         const bool bLast = k + 1 == starts.size();
         const LONG lEnd = bLast ? 0 : starts[k + 1];
@@ -101,9 +121,43 @@ const std::vector<LONG> *BlockRecords(const RECORDAREA &ra, HFILE hFile,
     return Usable(*v) ? v : nullptr;
 }
 
+// The numbers of block k's records, kept beside the directory.
+uint64_t *BlockKeys(const RECORDAREA &ra, HFILE hFile, size_t k, size_t n, uint64_t *lpDir) {
+    uint64_t &cell = lpDir[DIR_CELLS * k + DIR_KEYS];
+    if (cell == 0)
+        cell = reinterpret_cast<uintptr_t>(KemFileKeptTable(hFile, BlockKey(ra.nArea, k), n));
+    return reinterpret_cast<uint64_t *>(static_cast<uintptr_t>(cell));
+}
+
+// Whether the record at lAt sorts before the word: by the numbers when they
+// differ (making the record's number into *lpCell when not made yet), else
+// by fnBefore. 1 yes, 0 no, -1 for a read error.
+inline LONG Probe(RECORDKEY fnKey, LONG nArea, LONG lAt, uint64_t *lpCell, WORDKEY wordKey,
+           BEFOREFN fnBefore, const void *lpContext, LPKEMFHDL lpFH) {
+    if (fnKey && lpCell && wordKey.n != kNoWordKey.n) {
+        uint64_t c = *lpCell;
+        if (c == 0) {
+            uint64_t k = 0;
+            const LONG r = fnKey(nArea, lAt, lpFH, &k);
+            c = r > 0 ? std::min(k, kEndKey - 1) + 1 : r == 0 ? kEndKey + 1 : 0;
+            *lpCell = c;
+        }
+        if (c != 0) {
+            const uint64_t k = c - 1, w = std::min(wordKey.n, kEndKey - 1);
+            if (k != w)
+                return k < w ? 1 : 0;
+            if (wordKey.bWhole)
+                return 0;
+        }
+    }
+    return fnBefore(lpContext, lAt);
+}
+
+uint64_t *Cell(uint64_t *lpTable, size_t n) { return lpTable ? lpTable + n : nullptr; }
+
 } // namespace
 
-LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, BEFOREFN fnBefore,
+LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, WORDKEY wordKey, BEFOREFN fnBefore,
                    const void *lpContext, LPKEMFHDL lpFH, LONG *lpOut) {
     if (bKemLinearScans)
         return 0;
@@ -118,10 +172,18 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, BEFOREFN fnBefore,
         return 0;
     const LONG b0 = static_cast<LONG>(it - starts->begin());
     const LONG nBlocks = static_cast<LONG>(starts->size());
+    const bool bKeys = ra.fnKey && wordKey.n != kNoWordKey.n;
+    uint64_t *dir = BlockDirectory(ra, area.hFile, starts->size());
+    if (!dir)
+        return 0;
     // The first block whose first record does not sort before the word;
     // the answer lies in the block before it, or is its first record. A
     // probe that cannot be read leaves the search to the plain scan.
-    auto blockBefore = [&](LONG n) { return fnBefore(lpContext, (*starts)[n]); };
+    auto blockBefore = [&](LONG n) {
+        const size_t i = static_cast<size_t>(n);
+        return Probe(ra.fnKey, ra.nArea, (*starts)[i], &dir[DIR_CELLS * i + DIR_START_KEY], wordKey,
+                     fnBefore, lpContext, lpFH);
+    };
     LONG lo = b0 + 1, hi = nBlocks;
     if (ra.kind == BLOCKS_CELLS) {
         // Each first-character run is a block of its own, and the word lies
@@ -143,18 +205,35 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, BEFOREFN fnBefore,
     if (j < 0)
         return 0;
     const size_t k = static_cast<size_t>(j - 1);
-    const std::vector<LONG> *recs = BlockRecords(ra, area.hFile, *starts, k, lpFH);
+    const std::vector<LONG> *recs = BlockRecords(ra, area.hFile, *starts, k, dir, lpFH);
     if (!recs)
         return 0;
     // The last offset is the next block's start (known not to sort before
     // the word) or the end marker; block k's first record is known to sort
     // before it unless k is where the search began.
-    LONG i = FirstNotBefore(static_cast<LONG>(k) == b0 ? 0 : 1, static_cast<LONG>(recs->size()) - 1,
-                            [&](LONG n) { return fnBefore(lpContext, (*recs)[n]); });
+    uint64_t *recKeys = bKeys ? BlockKeys(ra, area.hFile, k, recs->size(), dir) : nullptr;
+    LONG i = FirstNotBefore(static_cast<LONG>(k) == b0 ? 0 : 1, static_cast<LONG>(recs->size()) - 1, [&](LONG n) {
+        const size_t r = static_cast<size_t>(n);
+        return Probe(ra.fnKey, ra.nArea, (*recs)[r], Cell(recKeys, r), wordKey, fnBefore, lpContext, lpFH);
+    });
     if (i < 0)
         return -1;
     *lpOut = (*recs)[static_cast<size_t>(i)];
     return 1;
+}
+
+LONG BisectSlots(const SLOTAREA &sa, LONG lo, LONG count, WORDKEY wordKey, BEFOREFN fnBefore,
+                 const void *lpContext, LPKEMFHDL lpFH) {
+    KEMAREA area;
+    uint64_t *keys = nullptr;
+    // A slot array has no blocks: its numbers are kept under the key its
+    // block starts would have.
+    if (sa.fnKey && wordKey.n != kNoWordKey.n && count > 0 && LookupArea(sa.nArea, lpFH, &area))
+        keys = KemFileKeptTable(area.hFile, StartsKey(sa.nArea), static_cast<size_t>(count));
+    return FirstNotBefore(lo, count, [&](LONG k) {
+        return Probe(sa.fnKey, sa.nArea, 3 * k, Cell(keys, static_cast<size_t>(k)), wordKey, fnBefore,
+                     lpContext, lpFH);
+    });
 }
 
 LONG WalkedBlocks(const RECORDAREA &ra, LPKEMFHDL lpFH) {

@@ -71,22 +71,15 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         LONG lAt = 0;
         // Straight to the first word that does not sort before this one,
         // where the scan from the index block would stop.
-        static const RECORDAREA kEe3 = {AREA_EE3, AREA_EE2, BLOCKS_SAMPLES, T31RecordLen};
-        LONG rb = BisectRecords(kEe3, 0, [&](LONG at) -> LONG {
-            unsigned char rec[kMaxWordRec + 1];
-            if (ReadAreaAt(AREA_EE3, at, rec, 1, lpFH) != KEM_OK)
+        static const RECORDAREA kEe3 = {AREA_EE3, AREA_EE2, BLOCKS_SAMPLES, T31RecordLen, T31KeyNumber};
+        // Exact matching goes on to the marks between the letters: equal
+        // numbers are compared in full.
+        LONG rb = BisectRecords(kEe3, 0, {KeyStrE(w), false}, [&](LONG at) -> LONG {
+            char szWord[kEiwaSortedWord + 1];
+            bool bEnd = false;
+            if (T31SortedWord(AREA_EE3, at, szWord, &bEnd, lpFH) != KEM_OK)
                 return KEM_ERROR;
-            if (rec[0] == 0xFF)
-                return 0;
-            if (rec[0] < 1 || rec[0] > kMaxWordRec)
-                return KEM_ERROR;
-            const LONG len = rec[0];
-            if (ReadAreaAt(AREA_EE3, at + 1, rec, len, lpFH) != KEM_OK)
-                return KEM_ERROR;
-            char szWord[kMaxWordRec + 1];
-            CopyMem(szWord, reinterpret_cast<char *>(rec), len);
-            szWord[len] = '\0';
-            return CmpStrE(w, szWord, 2) == -1 ? 1 : 0;
+            return !bEnd && CmpStrE(w, szWord, 2) == -1 ? 1 : 0;
         }, lpFH, &lAt);
         if (rb < 0 || (rb == 0 && (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != KEM_OK || lAt < 0)))
             return KEM_ERROR;

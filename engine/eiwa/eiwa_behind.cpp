@@ -45,16 +45,17 @@ LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
     if (LONG nSlots = SlotCount(AREA_EGM3, lpFH->lEgm3Size, lpFH); nSlots >= 0) {
         // Bisect the slots to the first reversed headword that does not
         // sort before the word, where the scan from the index would stop.
-        LONG i = FirstNotBefore(0, nSlots, [&](LONG k) -> LONG {
-            LONG lEntry = 0;
-            char szHead[kEiwaMaxHead + 1], szRev[kEiwaMaxHead + 1];
-            if (ReadBE(AREA_EGM3, 3 * k, 3, &lEntry, lpFH) != KEM_OK ||
-                T3131MGet(lEntry, szHead, lpFH) != KEM_OK ||
-                static_cast<unsigned char>(szHead[0]) == 0xFF)
+        // A word matches the headwords it ends: a whole word's equal number
+        // is such a headword.
+        static const SLOTAREA kEgm3 = {AREA_EGM3, T31RevKeyNumber};
+        WORDKEY wordKey = {0, false};
+        wordKey.n = KeyStrE(szC, &wordKey.bWhole);
+        LONG i = BisectSlots(kEgm3, 0, nSlots, wordKey, [&](LONG at) -> LONG {
+            char szRev[kEiwaMaxHead + 1];
+            if (T31RevHead(at, szRev, lpFH) != KEM_OK)
                 return KEM_ERROR;
-            MoveRev(szRev, szHead, 1);
             return CmpStrE(szC, szRev, 0) == -1 ? 1 : 0;
-        });
+        }, lpFH);
         if (i < 0)
             return KEM_ERROR;
         lStart = 3 * i;

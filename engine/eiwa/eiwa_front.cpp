@@ -30,19 +30,15 @@ LONG T3112Hasei(LPCSTR lpszBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
     if (SrchIdx1(2, AREA_EH1, lpszBuf, &lIdx1, lpFH) != KEM_OK || lIdx1 == 0xFFFF)
         return KEM_NOT_FOUND;
     LONG lAt = 0;
-    static const RECORDAREA kEh3 = {AREA_EH3, AREA_EH2, BLOCKS_SAMPLES, T31RecordLen};
-    LONG rb = BisectRecords(kEh3, 0, [&](LONG at) -> LONG {
-        unsigned char rec[1 + 3 + kEiwaMaxHead];
-        if (ReadAreaAt(AREA_EH3, at, rec, 1, lpFH) != KEM_OK)
+    static const RECORDAREA kEh3 = {AREA_EH3, AREA_EH2, BLOCKS_SAMPLES, T31RecordLen, T31KeyNumber};
+    WORDKEY wordKey = {0, false};
+    wordKey.n = KeyStrE(lpszBuf, &wordKey.bWhole);
+    LONG rb = BisectRecords(kEh3, 0, wordKey, [&](LONG at) -> LONG {
+        char szForm[kEiwaSortedWord + 1];
+        bool bEnd = false;
+        if (T31SortedWord(AREA_EH3, at, szForm, &bEnd, lpFH) != KEM_OK)
             return KEM_ERROR;
-        if (rec[0] == 0xFF)
-            return 0;
-        if (rec[0] < 5 || rec[0] - 4 > kEiwaMaxHead || ReadAreaAt(AREA_EH3, at, rec, rec[0], lpFH) != KEM_OK)
-            return KEM_ERROR;
-        char szForm[kEiwaMaxHead + 1];
-        CopyMem(szForm, reinterpret_cast<char *>(rec + 4), rec[0] - 4);
-        szForm[rec[0] - 4] = '\0';
-        return CmpStrE(lpszBuf, szForm, 1) == -1 ? 1 : 0;
+        return !bEnd && CmpStrE(lpszBuf, szForm, 1) == -1 ? 1 : 0;
     }, lpFH, &lAt);
     if (rb < 0 || (rb == 0 && (SrchIdx2(2, 0, AREA_EH2, lIdx1, lpszBuf, &lAt, lpFH) != KEM_OK || lAt < 0)))
         return KEM_ERROR;
@@ -89,13 +85,17 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
     }
     LONG lStart = 0;
     // Start right at the first headword that does not sort before the word,
-    // where the scan from the index block would stop.
-    static const RECORDAREA kEeig = {AREA_EEIG, AREA_EM2, BLOCKS_SAMPLES, T31RecordLen};
-    LONG rb = BisectRecords(kEeig, 0, [&](LONG at) -> LONG {
-        char szHead[kEiwaMaxHead + 1];
-        if (T3131MGet(at, szHead, lpFH) != KEM_OK)
+    // where the scan from the index block would stop. Only letters count
+    // here, so a headword whose number equals a whole word's is that word.
+    static const RECORDAREA kEeig = {AREA_EEIG, AREA_EM2, BLOCKS_SAMPLES, T31RecordLen, T31KeyNumber};
+    WORDKEY wordKey = {0, false};
+    wordKey.n = KeyStrE(szC, &wordKey.bWhole);
+    LONG rb = BisectRecords(kEeig, 0, wordKey, [&](LONG at) -> LONG {
+        char szHead[kEiwaSortedWord + 1];
+        bool bEnd = false;
+        if (T31SortedWord(AREA_EEIG, at, szHead, &bEnd, lpFH) != KEM_OK)
             return KEM_ERROR;
-        return CmpStrE(szC, szHead, 1) == -1 ? 1 : 0;
+        return !bEnd && CmpStrE(szC, szHead, 1) == -1 ? 1 : 0;
     }, lpFH, &lStart);
     if (rb < 0 || (rb == 0 && (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != KEM_OK || lStart < 0)))
         return KEM_ERROR;

@@ -57,6 +57,62 @@ LONG T3131MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH) {
     return KEM_OK;
 }
 
+LONG T31SortedWord(LONG nArea, LONG lAt, LPSTR lpszWord, bool *lpbEnd, LPKEMFHDL lpFH) {
+    static_assert(kEiwaSortedWord >= kEiwaMaxHead);
+    *lpbEnd = false;
+    if (nArea == AREA_EEIG) {
+        if (T3131MGet(lAt, lpszWord, lpFH) != KEM_OK)
+            return KEM_ERROR;
+        *lpbEnd = static_cast<unsigned char>(lpszWord[0]) == 0xFF;
+        return KEM_OK;
+    }
+    // Eh3: length of the whole record, 3-byte entry, form. Ee3: length of
+    // the word, the word, then its idiom list.
+    unsigned char len = 0;
+    if (ReadAreaAt(nArea, lAt, &len, 1, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (len == 0xFF) {
+        *lpbEnd = true;
+        return KEM_OK;
+    }
+    const bool bForm = nArea == AREA_EH3;
+    const LONG n = bForm ? len - 4 : len;
+    if (n < 1 || n > (bForm ? kEiwaMaxHead : kEiwaSortedWord) ||
+        ReadAreaAt(nArea, lAt + (bForm ? 4 : 1), lpszWord, n, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    lpszWord[n] = '\0';
+    return KEM_OK;
+}
+
+LONG T31KeyNumber(LONG nArea, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey) {
+    char szWord[kEiwaSortedWord + 1];
+    bool bEnd = false;
+    if (T31SortedWord(nArea, lAt, szWord, &bEnd, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (bEnd)
+        return 0;
+    *lpKey = KeyStrE(szWord);
+    return 1;
+}
+
+LONG T31RevHead(LONG lSlot, LPSTR lpszRev, LPKEMFHDL lpFH) {
+    LONG lEntry = 0;
+    char szHead[kEiwaMaxHead + 1];
+    if (ReadBE(AREA_EGM3, lSlot, 3, &lEntry, lpFH) != KEM_OK || T3131MGet(lEntry, szHead, lpFH) != KEM_OK ||
+        static_cast<unsigned char>(szHead[0]) == 0xFF)
+        return KEM_ERROR;
+    MoveRev(lpszRev, szHead, 1);
+    return KEM_OK;
+}
+
+LONG T31RevKeyNumber(LONG, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey) {
+    char szRev[kEiwaMaxHead + 1];
+    if (T31RevHead(lAt, szRev, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    *lpKey = KeyStrE(szRev);
+    return 1;
+}
+
 LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH) {
     if (lpED->nDirectFlg == KEM_DIR_FORWARD) {
         *lpOffset = lPos;

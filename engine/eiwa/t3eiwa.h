@@ -31,6 +31,20 @@ LONG T31Body(LONG lOffset, unsigned char *lpBody, LONG *lpnBody, LPKEMFHDL lpFH)
 // The length of the record at lAt of Eeig, Eh3 or Ee3, for the record
 // index: 0 at the end marker, -1 when it is corrupt or leaves the area.
 LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH);
+// The word that orders the record at lAt of Eeig (its headword), Eh3 (the
+// derived form) or Ee3 (the idiom word), into a buffer of kEiwaSortedWord + 1
+// bytes; *lpbEnd at the end marker. -1 on a read error or a corrupt record.
+constexpr LONG kEiwaSortedWord = 50;
+LONG T31SortedWord(LONG nArea, LONG lAt, LPSTR lpszWord, bool *lpbEnd, LPKEMFHDL lpFH);
+// Its ordered number (KeyStrE), for the record index: 1, 0 at the end
+// marker, -1 when it cannot be read.
+LONG T31KeyNumber(LONG nArea, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey);
+// The reversed headword of the entry that the Egm3 slot at lSlot names,
+// into a buffer of kEiwaMaxHead + 1 bytes; -1 on a read error or when the
+// slot names the end marker.
+LONG T31RevHead(LONG lSlot, LPSTR lpszRev, LPKEMFHDL lpFH);
+// The ordered number of that reversed headword, for the record index.
+LONG T31RevKeyNumber(LONG nArea, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey);
 // The entry offset of position lPos: itself forward, the slot's value in
 // reverse. -1 on a read error; *lpbEnd at the reverse table's end marker.
 LONG T31Entry(LPEDATA lpED, LONG lPos, LONG *lpOffset, LPKEMFHDL lpFH);

@@ -12,6 +12,16 @@ LONG CurrentTop(const JDATA *lpJD) {
     return lpJD->nDicFlg == KEM_DIC_KOKUGO ? lpJD->lTopKoku : lpJD->lTopWaei;
 }
 
+LONG WdKey(LONG, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey) {
+    WDREC rec;
+    if (ReadWdRec(lAt, &rec, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (rec.bEnd)
+        return 0;
+    *lpKey = KeyStrJ(rec.szKey, false);
+    return 1;
+}
+
 } // namespace
 
 LONG T1122TopSet(LPJDATA lpJD, LPKEMFHDL lpFH) {
@@ -67,10 +77,11 @@ LONG T112Midashi(LPJDATA lpJD, LPKEMFHDL lpFH) {
         return KEM_NO_WORD;
     }
     // Bisection finds the first headword that does not sort before the
-    // word, where the scan from the index block would stop.
-    static const RECORDAREA kWd = {AREA_WD, AREA_WD2, BLOCKS_SAMPLES, T1RecordLen};
+    // word, where the scan from the index block would stop. Equal primaries
+    // still leave voicing and size to compare.
+    static const RECORDAREA kWd = {AREA_WD, AREA_WD2, BLOCKS_SAMPLES, T1RecordLen, WdKey};
     LONG lStart = 0;
-    LONG rb = BisectRecords(kWd, 0, [&](LONG lAt) -> LONG {
+    LONG rb = BisectRecords(kWd, 0, {KeyStrJ(szCBuf, true), false}, [&](LONG lAt) -> LONG {
         WDREC rec;
         if (ReadWdRec(lAt, &rec, lpFH) != KEM_OK)
             return KEM_ERROR;

@@ -178,6 +178,21 @@ LONG T1151Table(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG nSkip,
     return KEM_OK;
 }
 
+namespace {
+
+template <SCANKIND kind> LONG ScanKeyNumber(LONG, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey) {
+    char key[2 * kMaxNotationRec + 2];
+    bool bEnd = false;
+    if (T11ScanKey(kind, lAt, key, &bEnd, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    if (bEnd)
+        return 0;
+    *lpKey = kind == SCAN_BWDM ? KeyStrK(key) : KeyStrBin(key);
+    return 1;
+}
+
+} // namespace
+
 LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFHDL lpFH) {
     *lpOut = lStart;
     if (bKemLinearScans)
@@ -192,10 +207,15 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
         LONG cmp = kind == SCAN_BWDM ? CmpStrK(lpszWord, key) : CmpStrBin(lpszWord, key);
         return cmp == -1 ? 1 : 0;
     };
+    // Both comparisons let a word match a key it begins: a key whose number
+    // equals a whole word's never sorts before it.
+    WORDKEY wordKey = {0, false};
+    wordKey.n = kind == SCAN_BWDM ? KeyStrK(lpszWord, &wordKey.bWhole) : KeyStrBin(lpszWord, &wordKey.bWhole);
     if (kind == SCAN_WDH) {
-        static const RECORDAREA kWdh = {AREA_WDH, AREA_HWDI, BLOCKS_CELLS, T1RecordLen};
+        static const RECORDAREA kWdh = {AREA_WDH, AREA_HWDI, BLOCKS_CELLS, T1RecordLen,
+                                        ScanKeyNumber<SCAN_WDH>};
         // lStart begins a first-character run, one of the blocks.
-        return BisectRecords(kWdh, lStart, before, lpFH, lpOut);
+        return BisectRecords(kWdh, lStart, wordKey, before, lpFH, lpOut);
     }
     // Bwdm and Bhwd are arrays of 3-byte entries, closed by an entry (or a
     // lone byte) that starts with 0xFF.
@@ -204,7 +224,9 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
     LONG count = SlotCount(nArea, size, lpFH);
     if (count < 0 || lStart % 3 != 0 || lStart < 0 || lStart / 3 > count)
         return 0;
-    LONG i = FirstNotBefore(lStart / 3, count, [&](LONG k) { return before(3 * k); });
+    static const SLOTAREA kBwdm = {AREA_BWDM, ScanKeyNumber<SCAN_BWDM>};
+    static const SLOTAREA kBhwd = {AREA_BHWD, ScanKeyNumber<SCAN_BHWD>};
+    LONG i = BisectSlots(kind == SCAN_BWDM ? kBwdm : kBhwd, lStart / 3, count, wordKey, before, lpFH);
     if (i < 0)
         return KEM_ERROR;
     *lpOut = 3 * i;

@@ -1,6 +1,8 @@
-// The forward English search starts by bisection; it must land exactly
-// where the scan from the index block does, with homographs, hyphens and
-// apostrophes in the way.
+// The English searches start by bisection (forward over the headwords and
+// the derived forms, in reverse over the reversed headwords, the idiom
+// search over its words); each must land exactly where the scan from the
+// index block does, with homographs, hyphens and apostrophes in the way and
+// with words longer than the ordered numbers hold.
 #include <random>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,16 @@ TEST(EiwaBisection, LandsWhereThePlainScanDoes) {
         if (w.back() == '-' || w.back() == '\'')
             w += "e";
         src += "E\t" + w + "\t{pos 1}語" + std::to_string(i) + "\n";
+        if (i % 3 == 0) {
+            src += "D\t" + w + "ing\t" + w + "\n";
+            words.push_back(w + "ing");
+        }
+        if (i % 50 == 0) {
+            const std::string longer = w + "abcabcabcabc";
+            src += "E\t" + longer + "\t{pos 1}長" + std::to_string(i) + "\n";
+            words.push_back(longer);
+            words.push_back(longer + "a");
+        }
         words.push_back(w);
         words.push_back(w + "x");
         words.push_back(w.substr(0, w.size() / 2 + 1));
@@ -35,24 +47,27 @@ TEST(EiwaBisection, LandsWhereThePlainScanDoes) {
     kemtest::EiwaSet set(src);
     // The fast path is really taken: the entry area can be walked.
     {
-        static const RECORDAREA kEeig = {AREA_EEIG, AREA_EM2, BLOCKS_SAMPLES, T31RecordLen};
+        static const RECORDAREA kEeig = {AREA_EEIG, AREA_EM2, BLOCKS_SAMPLES, T31RecordLen, nullptr};
         LONG lAt = -1;
-        ASSERT_EQ(BisectRecords(kEeig, 0, [](LONG) -> LONG { return 1; }, &set.fh, &lAt), 1);
+        ASSERT_EQ(BisectRecords(kEeig, 0, kNoWordKey, [](LONG) -> LONG { return 1; }, &set.fh, &lAt), 1);
         EXPECT_GT(lAt, 0); // the end marker, past every record
     }
     size_t found = 0, idioms = 0;
+    size_t ends = 0;
     for (const std::string &w : words) {
-        bKemLinearScans = true;
-        EDATA plain = set.Request(0, 0, w);
-        LONG rp = set.Search(plain);
-        bKemLinearScans = false;
-        EDATA fast = set.Request(0, 0, w);
-        LONG rf = set.Search(fast);
-        ASSERT_EQ(rp, rf) << w;
-        ASSERT_EQ(plain.lPresent, fast.lPresent) << w;
-        ASSERT_STREQ(plain.szMBuf, fast.szMBuf) << w;
-        ASSERT_STREQ(plain.szIBuf, fast.szIBuf) << w;
-        found += rp == 1;
+        for (LONG direct : {KEM_DIR_FORWARD, KEM_DIR_REVERSE}) {
+            bKemLinearScans = true;
+            EDATA plain = set.Request(0, direct, w);
+            LONG rp = set.Search(plain);
+            bKemLinearScans = false;
+            EDATA fast = set.Request(0, direct, w);
+            LONG rf = set.Search(fast);
+            ASSERT_EQ(rp, rf) << w << " direction " << direct;
+            ASSERT_EQ(plain.lPresent, fast.lPresent) << w << " direction " << direct;
+            ASSERT_STREQ(plain.szMBuf, fast.szMBuf) << w << " direction " << direct;
+            ASSERT_STREQ(plain.szIBuf, fast.szIBuf) << w << " direction " << direct;
+            (direct == KEM_DIR_FORWARD ? found : ends) += rp == 1;
+        }
         // The idiom search over the word and over the word twice.
         for (const std::string &q : {w, w + " " + w.substr(0, 2)}) {
             bKemLinearScans = true;
@@ -67,5 +82,6 @@ TEST(EiwaBisection, LandsWhereThePlainScanDoes) {
         }
     }
     EXPECT_GT(found, words.size() / 3);
+    EXPECT_GT(ends, words.size() / 3);
     EXPECT_GT(idioms, 200u);
 }

@@ -7,6 +7,8 @@
 // Results: 1 when the first string sorts first, -1 after, 0 equal.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -297,3 +299,106 @@ TEST(CmpStrBin, Cases)
 }
 
 }  // namespace
+
+// The ordered numbers a bisection compares instead of reading a record:
+// for a word W and a key D, a smaller number for D must mean the comparison
+// puts D before W, a larger one that it does not, and (for a whole word)
+// an equal one that it does not. Checked over every pair of many random
+// strings from small alphabets, so that long shared beginnings, long vowels,
+// letters among kana and marks among letters all occur.
+namespace {
+
+struct KeyContract {
+    const char *lpszWhat;
+    uint64_t (*fnWord)(const std::string &, bool *);
+    uint64_t (*fnKey)(const std::string &);
+    LONG (*fnCmp)(const std::string &, const std::string &);
+    bool bWholeMeansNotBefore; // the comparison has no further pass
+};
+
+
+const KeyContract kContracts[] = {
+    {"J", [](const std::string &s, bool *w) { *w = false; return KeyStrJ(s.c_str(), true); },
+     [](const std::string &s) { return KeyStrJ(s.c_str(), false); }, J, false},
+    {"E prefix", [](const std::string &s, bool *w) { return KeyStrE(s.c_str(), w); },
+     [](const std::string &s) { return KeyStrE(s.c_str()); },
+     [](const std::string &m, const std::string &d) { return E(m, d, 0); }, true},
+    {"E letters", [](const std::string &s, bool *w) { return KeyStrE(s.c_str(), w); },
+     [](const std::string &s) { return KeyStrE(s.c_str()); },
+     [](const std::string &m, const std::string &d) { return E(m, d, 1); }, true},
+    {"E exact", [](const std::string &s, bool *w) { return KeyStrE(s.c_str(), w); },
+     [](const std::string &s) { return KeyStrE(s.c_str()); },
+     [](const std::string &m, const std::string &d) { return E(m, d, 2); }, false},
+    {"K", [](const std::string &s, bool *w) { return KeyStrK(s.c_str(), w); },
+     [](const std::string &s) { return KeyStrK(s.c_str()); }, K, true},
+    {"Bin", [](const std::string &s, bool *w) { return KeyStrBin(s.c_str(), w); },
+     [](const std::string &s) { return KeyStrBin(s.c_str()); }, B, true},
+};
+
+} // namespace
+
+TEST(KeyStr, OrdersLikeTheComparison) {
+    std::mt19937 rng(2026);
+    // Kana with voicing, size and script variants, the long vowel, letters
+    // of both cases, digits, blank and marks, and bytes of no class at all.
+    const std::vector<BYTE> pool = {42, 43, 45, 52, 53, 54, 76, 77, 78, 88, 89, 90, 108, 109, 122,
+                                    124, 126, 133, 134, 169, 170, 204, 240, 16, 17, 18, 40, 41,
+                                    205, 206, 230, 5, 6, 15, 4, 236, 238, 241, 249, 1, 2, 3, 250, 255};
+    size_t decidedByNumber = 0, decidedWhole = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::vector<BYTE> alphabet;
+        for (size_t n = 2 + rng() % 6; n > 0; --n)
+            alphabet.push_back(pool[rng() % pool.size()]);
+        std::vector<std::string> strings;
+        for (int i = 0; i < 60; ++i) {
+            std::string s;
+            for (size_t n = rng() % 16; n > 0; --n)
+                s += static_cast<char>(alphabet[rng() % alphabet.size()]);
+            strings.push_back(s);
+        }
+        for (const KeyContract &c : kContracts) {
+            for (const std::string &w : strings) {
+                bool bWhole = false;
+                const uint64_t nw = c.fnWord(w, &bWhole);
+                ASSERT_LT(nw, uint64_t{1} << 63) << c.lpszWhat;
+                for (const std::string &d : strings) {
+                    const uint64_t nd = c.fnKey(d);
+                    const LONG cmp = c.fnCmp(w, d);
+                    if (nd < nw) {
+                        ASSERT_EQ(cmp, -1) << c.lpszWhat << " word " << ::testing::PrintToString(w)
+                                           << " key " << ::testing::PrintToString(d);
+                        ++decidedByNumber;
+                    } else if (nd > nw) {
+                        ASSERT_NE(cmp, -1) << c.lpszWhat << " word " << ::testing::PrintToString(w)
+                                           << " key " << ::testing::PrintToString(d);
+                        ++decidedByNumber;
+                    } else if (bWhole && c.bWholeMeansNotBefore) {
+                        ASSERT_NE(cmp, -1) << c.lpszWhat << " whole word " << ::testing::PrintToString(w)
+                                           << " key " << ::testing::PrintToString(d);
+                        ++decidedWhole;
+                    }
+                }
+            }
+        }
+    }
+    // The numbers must decide most pairs, or the bisection gains nothing.
+    EXPECT_GT(decidedByNumber, 150u * 6 * 60 * 60 / 2);
+    EXPECT_GT(decidedWhole, 1000u);
+}
+
+TEST(KeyStr, WholeOnlyWhenEveryUnitFits) {
+    bool bWhole = true;
+    // Twelve letters fit, thirteen do not; seven bytes, four kana.
+    KeyStrE(std::string(12, static_cast<char>(16)).c_str(), &bWhole);
+    EXPECT_TRUE(bWhole);
+    KeyStrE(std::string(13, static_cast<char>(16)).c_str(), &bWhole);
+    EXPECT_FALSE(bWhole);
+    KeyStrBin(std::string(7, 'a').c_str(), &bWhole);
+    EXPECT_TRUE(bWhole);
+    KeyStrBin(std::string(8, 'a').c_str(), &bWhole);
+    EXPECT_FALSE(bWhole);
+    KeyStrK(std::string(4, static_cast<char>(43)).c_str(), &bWhole);
+    EXPECT_TRUE(bWhole);
+    KeyStrK(std::string(5, static_cast<char>(43)).c_str(), &bWhole);
+    EXPECT_FALSE(bWhole);
+}

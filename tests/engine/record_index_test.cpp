@@ -12,8 +12,8 @@
 
 namespace {
 
-const RECORDAREA kWd = {AREA_WD, AREA_WD2, BLOCKS_SAMPLES, T1RecordLen};
-const RECORDAREA kWdh = {AREA_WDH, AREA_HWDI, BLOCKS_CELLS, T1RecordLen};
+const RECORDAREA kWd = {AREA_WD, AREA_WD2, BLOCKS_SAMPLES, T1RecordLen, nullptr};
+const RECORDAREA kWdh = {AREA_WDH, AREA_HWDI, BLOCKS_CELLS, T1RecordLen, nullptr};
 
 // Enough headwords for many index blocks; readings all start with か so
 // that one initial spans several blocks.
