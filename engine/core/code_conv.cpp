@@ -211,25 +211,33 @@ WORD CnvC2Asc(BYTE byC_CODE)
     return kC2Asc[byC_CODE];
 }
 
+namespace {
+
+// Every Shift-JIS character with a dictionary code has lead byte 0x81-0x83:
+// one table for those three rows, made from the runs.
+constexpr WORD kSJ2CFirst = 0x8100;
+constexpr std::array<WORD, 3 * 256> MakeSJ2C()
+{
+    std::array<WORD, 3 * 256> a{};
+    for (WORD &w : a)
+        w = kNone;
+    for (const CodeRun &r : kCodeRuns)
+        for (int c = r.byFirst; c <= r.byLast; ++c)
+            a[static_cast<size_t>(r.wSjis + (c - r.byFirst) - kSJ2CFirst)] = static_cast<WORD>(c);
+    a[0x815B - kSJ2CFirst] = 240;  // ー
+    a[0x815C - kSJ2CFirst] = 240;  // ―
+    a[0x8164 - kSJ2CFirst] = 249;  // ‥
+    a[0x8163 - kSJ2CFirst] = kNone;  // … has no dictionary code of its own
+    return a;
+}
+constexpr std::array<WORD, 3 * 256> kSJ2C = MakeSJ2C();
+
+}  // namespace
+
 WORD CnvSJ2C(WORD wSjis)
 {
-    switch (wSjis) {
-    case 0x815B:  // ー
-    case 0x815C:  // ―
-        return 240;
-    case 0x8164:  // ‥
-        return 249;
-    case 0x8163:  // … has no dictionary code of its own
-        return kNone;
-    default:
-        break;
-    }
-    for (const CodeRun &r : kCodeRuns) {
-        const int iLast = r.wSjis + (r.byLast - r.byFirst);
-        if (wSjis >= r.wSjis && wSjis <= iLast)
-            return static_cast<WORD>(r.byFirst + (wSjis - r.wSjis));
-    }
-    return kNone;
+    const unsigned i = static_cast<unsigned>(wSjis) - kSJ2CFirst;
+    return i < kSJ2C.size() ? kSJ2C[i] : kNone;
 }
 
 WORD CnvKemAsc2SJ(BYTE byASC)
