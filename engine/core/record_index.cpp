@@ -75,15 +75,21 @@ const std::vector<LONG> *BlockStarts(const RECORDAREA &ra, HFILE hFile, LPKEMFHD
     return Usable(*v) ? v : nullptr;
 }
 
-// The directory of an area's blocks: three cells per block, each 0 until
-// made: the number of the block's first key, and where its record offsets
-// and their numbers are kept. A search then finds everything it keeps for
-// any block through two look-ups, however many blocks the area has.
-enum { DIR_START_KEY, DIR_RECORDS, DIR_KEYS, DIR_CELLS };
+// The directory of an area's blocks, every cell 0 until made: the numbers
+// of the blocks' first keys side by side (the bisection over the blocks then
+// reads few cache lines), then two cells per block saying where its record
+// offsets and their numbers are kept. A search finds everything it keeps
+// for any block through two look-ups, however many blocks the area has.
+struct BLOCKDIR {
+    uint64_t *lpStartKeys; // one per block
+    uint64_t *lpPlaces;    // per block: its records, their numbers
+};
 
-uint64_t *BlockDirectory(const RECORDAREA &ra, HFILE hFile, size_t nBlocks) {
+bool BlockDirectory(const RECORDAREA &ra, HFILE hFile, size_t nBlocks, BLOCKDIR *lpDir) {
     // Kept tables and kept lists are apart, so the key may be the starts'.
-    return KemFileKeptTable(hFile, StartsKey(ra.nArea), DIR_CELLS * nBlocks);
+    uint64_t *t = KemFileKeptTable(hFile, StartsKey(ra.nArea), 3 * nBlocks);
+    *lpDir = {t, t ? t + nBlocks : nullptr};
+    return t != nullptr;
 }
 
 // Offsets of the records of block k, followed by the offset where the next
@@ -92,8 +98,8 @@ uint64_t *BlockDirectory(const RECORDAREA &ra, HFILE hFile, size_t nBlocks) {
 // crosses that start makes the block unusable.
 const std::vector<LONG> *BlockRecords(const RECORDAREA &ra, HFILE hFile,
                                       const std::vector<LONG> &starts, size_t k,
-                                      uint64_t *lpDir, LPKEMFHDL lpFH) {
-    uint64_t &cell = lpDir[DIR_CELLS * k + DIR_RECORDS];
+                                      const BLOCKDIR &dir, LPKEMFHDL lpFH) {
+    uint64_t &cell = dir.lpPlaces[2 * k];
     std::vector<LONG> *v = reinterpret_cast<std::vector<LONG> *>(static_cast<uintptr_t>(cell));
     if (!v) {
         v = KemFileAreaIndex(hFile, BlockKey(ra.nArea, k));
@@ -122,8 +128,8 @@ const std::vector<LONG> *BlockRecords(const RECORDAREA &ra, HFILE hFile,
 }
 
 // The numbers of block k's records, kept beside the directory.
-uint64_t *BlockKeys(const RECORDAREA &ra, HFILE hFile, size_t k, size_t n, uint64_t *lpDir) {
-    uint64_t &cell = lpDir[DIR_CELLS * k + DIR_KEYS];
+uint64_t *BlockKeys(const RECORDAREA &ra, HFILE hFile, size_t k, size_t n, const BLOCKDIR &dir) {
+    uint64_t &cell = dir.lpPlaces[2 * k + 1];
     if (cell == 0)
         cell = reinterpret_cast<uintptr_t>(KemFileKeptTable(hFile, BlockKey(ra.nArea, k), n));
     return reinterpret_cast<uint64_t *>(static_cast<uintptr_t>(cell));
@@ -155,6 +161,28 @@ inline LONG Probe(RECORDKEY fnKey, LONG nArea, LONG lAt, uint64_t *lpCell, WORDK
 
 uint64_t *Cell(uint64_t *lpTable, size_t n) { return lpTable ? lpTable + n : nullptr; }
 
+// FirstNotBefore over kept numbers: the numbers either half may probe next
+// are fetched while the middle one is compared, so that the search does not
+// wait for memory at every step.
+template <typename Before>
+LONG FirstNotBeforeKept(LONG lo, LONG hi, const uint64_t *lpCells, Before bBefore) {
+    while (lo < hi) {
+        const LONG mid = lo + (hi - lo) / 2;
+        if (lpCells) {
+            __builtin_prefetch(lpCells + (lo + (mid - lo) / 2));
+            __builtin_prefetch(lpCells + (mid + 1 + (hi - mid - 1) / 2));
+        }
+        const LONG b = bBefore(mid);
+        if (b < 0)
+            return -1;
+        if (b)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 } // namespace
 
 LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, WORDKEY wordKey, BEFOREFN fnBefore,
@@ -173,15 +201,15 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, WORDKEY wordKey, BEFOREFN f
     const LONG b0 = static_cast<LONG>(it - starts->begin());
     const LONG nBlocks = static_cast<LONG>(starts->size());
     const bool bKeys = ra.fnKey && wordKey.n != kNoWordKey.n;
-    uint64_t *dir = BlockDirectory(ra, area.hFile, starts->size());
-    if (!dir)
+    BLOCKDIR dir;
+    if (!BlockDirectory(ra, area.hFile, starts->size(), &dir))
         return 0;
     // The first block whose first record does not sort before the word;
     // the answer lies in the block before it, or is its first record. A
     // probe that cannot be read leaves the search to the plain scan.
     auto blockBefore = [&](LONG n) {
         const size_t i = static_cast<size_t>(n);
-        return Probe(ra.fnKey, ra.nArea, (*starts)[i], &dir[DIR_CELLS * i + DIR_START_KEY], wordKey,
+        return Probe(ra.fnKey, ra.nArea, (*starts)[i], &dir.lpStartKeys[i], wordKey,
                      fnBefore, lpContext, lpFH);
     };
     LONG lo = b0 + 1, hi = nBlocks;
@@ -201,7 +229,7 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, WORDKEY wordKey, BEFOREFN f
             lo = probe + 1;
         }
     }
-    LONG j = FirstNotBefore(lo, hi, blockBefore);
+    LONG j = FirstNotBeforeKept(lo, hi, bKeys ? dir.lpStartKeys : nullptr, blockBefore);
     if (j < 0)
         return 0;
     const size_t k = static_cast<size_t>(j - 1);
@@ -212,7 +240,8 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, WORDKEY wordKey, BEFOREFN f
     // the word) or the end marker; block k's first record is known to sort
     // before it unless k is where the search began.
     uint64_t *recKeys = bKeys ? BlockKeys(ra, area.hFile, k, recs->size(), dir) : nullptr;
-    LONG i = FirstNotBefore(static_cast<LONG>(k) == b0 ? 0 : 1, static_cast<LONG>(recs->size()) - 1, [&](LONG n) {
+    LONG i = FirstNotBeforeKept(static_cast<LONG>(k) == b0 ? 0 : 1, static_cast<LONG>(recs->size()) - 1, recKeys,
+                                [&](LONG n) {
         const size_t r = static_cast<size_t>(n);
         return Probe(ra.fnKey, ra.nArea, (*recs)[r], Cell(recKeys, r), wordKey, fnBefore, lpContext, lpFH);
     });
@@ -230,7 +259,7 @@ LONG BisectSlots(const SLOTAREA &sa, LONG lo, LONG count, WORDKEY wordKey, BEFOR
     // block starts would have.
     if (sa.fnKey && wordKey.n != kNoWordKey.n && count > 0 && LookupArea(sa.nArea, lpFH, &area))
         keys = KemFileKeptTable(area.hFile, StartsKey(sa.nArea), static_cast<size_t>(count));
-    return FirstNotBefore(lo, count, [&](LONG k) {
+    return FirstNotBeforeKept(lo, count, keys, [&](LONG k) {
         return Probe(sa.fnKey, sa.nArea, 3 * k, Cell(keys, static_cast<size_t>(k)), wordKey, fnBefore,
                      lpContext, lpFH);
     });

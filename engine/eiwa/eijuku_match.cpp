@@ -12,7 +12,9 @@ struct ListReader {
     LONG nCnt = 0;
     LONG iNext = 0;  // index of the next entry
     LONG iBase = 0, iHave = 0;
-    unsigned char buf[3 * kChunk] = {};
+    // Filled before any entry is read from it; left uninitialised because a
+    // check-only request builds three readers and reads none.
+    unsigned char buf[3 * kChunk];
 
     // 1 with the entry at iNext, 0 past the end, -1 on a read error.
     LONG Peek(LONG *lpValue, LPKEMFHDL lpFH) {
