@@ -307,6 +307,12 @@ LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt, unsigned 
     return GuardedCopy(*p, lpBuf, lFrom, static_cast<size_t>(iCnt), byMask) ? 1 : -1;
 }
 
+void KemFilePrefetch(HFILE hFile, int64_t lFrom) {
+    MappedFile *p = Find(hFile);
+    if (p && p->pData && lFrom >= 0 && lFrom < p->lSize)
+        __builtin_prefetch(p->pData + lFrom);
+}
+
 uint64_t KemFileSerial(HFILE hFile) {
     MappedFile *p = Find(hFile);
     return p ? p->nSerial : 0;

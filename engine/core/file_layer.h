@@ -37,6 +37,10 @@ int64_t KemFileSize(HFILE hFile);
 // the file, or a mapped file that another program cut short meanwhile (it
 // reads as damaged from then on; the process is not stopped by SIGBUS).
 LONG KemFileReadAt(HFILE hFile, int64_t lFrom, void *lpBuf, LONG iCnt, unsigned char byMask = 0);
+// Starts loading the bytes at lFrom into the processor's cache for a read
+// that follows soon, so that several such waits overlap. Does nothing for an
+// unknown handle or a place outside the file; never faults.
+void KemFilePrefetch(HFILE hFile, int64_t lFrom);
 // A per-file list of record offsets under a key of the caller's choosing,
 // which a search may build once and reuse until the file is closed; nullptr
 // for an unknown handle. The list stays at its place while the file is open.

@@ -78,6 +78,10 @@ void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode);
 // or -1 when the range leaves the area or the read fails: dictionary
 // structures read through it can never send a search outside its data.
 LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH);
+// Starts loading the bytes at lOffset of an area for a read that follows
+// soon (nothing outside the area); reads that must wait for memory one after
+// another can so wait together.
+void PrefetchAreaAt(LONG nArea, LONG lOffset, LPKEMFHDL lpFH);
 void CopyMem(LPSTR lpszDest, LPCSTR lpszSrc, LONG iCnt);
 // The big-endian number of iBytes (1-3) at lOffset of an area, bounded by
 // the area like ReadAreaAt. Returns 1, or -1 on a read error.

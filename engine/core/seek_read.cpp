@@ -47,6 +47,12 @@ LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH
     return KemFileReadAt(area.hFile, int64_t{area.lTopAddr} + lOffset, lpBuf, iCnt, KEM_DATA_MASK);
 }
 
+void PrefetchAreaAt(LONG nArea, LONG lOffset, LPKEMFHDL lpFH) {
+    KEMAREA area;
+    if (lpFH && LookupArea(nArea, lpFH, &area) && lOffset >= 0 && lOffset < area.lSize)
+        KemFilePrefetch(area.hFile, int64_t{area.lTopAddr} + lOffset);
+}
+
 void MoveRev(LPSTR lpszDest, LPCSTR lpszSrc, LONG nCode) {
     size_t len = 0;
     while (lpszSrc[len])

@@ -1,5 +1,7 @@
 // Reverse English search: headwords that end with the word, through the
 // table of entries ordered by reversed headword.
+#include <initializer_list>
+
 #include "record_index.h"
 #include "t3eiwa.h"
 
@@ -61,6 +63,13 @@ LONG T312Behind(LPEDATA lpED, LPKEMFHDL lpFH) {
         lStart = 3 * i;
     } else if (SrchIdx2(2, 0, AREA_EGM2, lIdx1, szC, &lStart, lpFH) != KEM_OK || lStart < 0) {
         return KEM_ERROR;
+    }
+    // The entries of this slot and the next are read next (the match, then
+    // the page flags), each far from the other: start loading both.
+    for (const LONG s : {lStart, lStart + 3}) {
+        LONG lEntry = 0;
+        if (ReadBE(AREA_EGM3, s, 3, &lEntry, lpFH) == KEM_OK)
+            PrefetchAreaAt(AREA_EEIG, lEntry, lpFH);
     }
     LONG lSlot = 0;
     r = T3121Table(lStart, szC, &lSlot, lpED, lpFH);

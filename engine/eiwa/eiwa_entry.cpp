@@ -31,7 +31,9 @@ struct Out {
             bFull = true;
             return;
         }
-        std::memcpy(p + iLen, s, static_cast<size_t>(n));
+        // Pieces are a character or two: a library call costs more.
+        for (LONG i = 0; i < n; ++i)
+            p[iLen + i] = s[i];
         iLen += n;
         // Pieces are one single-byte character, line breaks, or runs of
         // two-byte characters.

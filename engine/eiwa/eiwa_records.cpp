@@ -1,5 +1,6 @@
 // Reading the English-Japanese headword data: entry heads, headwords,
 // positions in either direction, and the normalised search word.
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -173,7 +174,18 @@ void T31IdiomCheck(LPEDATA lpED, LPKEMFHDL lpFH) {
     lpED->nEijukugoFlg = SrchEijukugo(&eid, lpFH) >= 1 ? 1 : 0;
 }
 
-LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lpFH) {
+namespace {
+
+// What one byte converts to, NULs removed: rendering an entry converts every
+// byte of it, and the conversion depends on nothing but the byte and the
+// width flag (for the Latin files, which all English texts are).
+struct CDPIECE {
+    char s[4];
+    LONG n; // as T3CdChange returns
+};
+using CDTABLE = std::array<CDPIECE, 256>;
+
+LONG CdChangeStripped(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lpFH) {
     LONG n = T11731CdChange(byCode, lpszBuf, nSize, nFile, lpFH);
     LONG out = 0;
     for (LONG i = 0; i < n; ++i)
@@ -182,6 +194,26 @@ LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lp
     // A code that converts to nothing but NULs still consumed its byte;
     // report it as no output rather than as a lead byte.
     return n > 0 && out == 0 ? -1 : out;
+}
+
+CDTABLE MakeCdTable(LONG nSize) {
+    CDTABLE t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<size_t>(c)].n =
+            CdChangeStripped(static_cast<BYTE>(c), t[static_cast<size_t>(c)].s, nSize, AREA_EEIG, nullptr);
+    return t;
+}
+
+} // namespace
+
+LONG T3CdChange(BYTE byCode, LPSTR lpszBuf, LONG nSize, LONG nFile, LPKEMFHDL lpFH) {
+    if (nFile != AREA_EEIG && nFile != AREA_EKAN)
+        return CdChangeStripped(byCode, lpszBuf, nSize, nFile, lpFH);
+    static const CDTABLE kHalf = MakeCdTable(1), kFull = MakeCdTable(0);
+    const CDPIECE &p = (nSize == 1 ? kHalf : kFull)[byCode];
+    for (LONG i = 0; i < p.n; ++i)
+        lpszBuf[i] = p.s[i];
+    return p.n;
 }
 
 LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH) {

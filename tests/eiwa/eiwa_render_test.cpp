@@ -158,3 +158,29 @@ TEST(EiwaRender, NoBufferIsOverrun) {
 }
 
 } // namespace
+
+// Every byte through the kept conversion gives what the shared meaning-code
+// conversion gives with its NULs removed, for both widths and every file
+// whose texts go through it.
+TEST(EiwaRender, EveryByteConvertsAsTheSharedConversion) {
+    KEMFHDL fh{};
+    size_t taken = 0;
+    for (LONG nFile : {AREA_EEIG, AREA_EKAN, AREA_WAEI}) {
+        for (LONG nSize : {0, 1, 2}) {
+            for (int c = 0; c < 256; ++c) {
+                char direct[8] = {}, kept[8] = {};
+                LONG n = T11731CdChange(static_cast<BYTE>(c), direct, nSize, nFile, &fh);
+                std::string expected;
+                for (LONG i = 0; i < n; ++i)
+                    if (direct[i] != '\0')
+                        expected += direct[i];
+                const LONG nExpected = n > 0 && expected.empty() ? -1 : static_cast<LONG>(expected.size());
+                const LONG got = T3CdChange(static_cast<BYTE>(c), kept, nSize, nFile, &fh);
+                ASSERT_EQ(got, nExpected) << "byte " << c << " size " << nSize << " file " << nFile;
+                ASSERT_EQ(std::string(kept, static_cast<size_t>(got > 0 ? got : 0)), expected) << "byte " << c;
+                taken += got != 0;
+            }
+        }
+    }
+    EXPECT_GT(taken, 3u * 3 * 100); // most bytes are characters of their own
+}
