@@ -277,7 +277,7 @@ LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin) {
     return 1;
 }
 
-LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt) {
+LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt, unsigned char byMask) {
     MappedFile *p = Find(hFile);
     if (!p || iCnt < 0 || (iCnt > 0 && !lpBuf))
         return -1;
@@ -287,7 +287,7 @@ LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt) {
     int64_t n = mf.lSize - mf.lPos;
     if (n > iCnt)
         n = iCnt;
-    if (!GuardedCopy(mf, lpBuf, mf.lPos, static_cast<size_t>(n), 0))
+    if (!GuardedCopy(mf, lpBuf, mf.lPos, static_cast<size_t>(n), byMask))
         return -1;
     mf.lPos += n;
     return static_cast<LONG>(n);

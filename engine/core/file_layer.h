@@ -26,10 +26,11 @@ LONG KemFileClose(HFILE hFile);
 // position. A position before the start fails (-1); one past the end is
 // allowed and makes the next read short.
 LONG KemFileSeek(HFILE hFile, int64_t lOffset, LONG nOrigin);
-// Copies up to iCnt bytes from the file position into lpBuf and advances the
-// position. Returns the number of bytes copied (0 at or past the end), or -1
-// for an unknown handle or a negative count.
-LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt);
+// Copies up to iCnt bytes from the file position into lpBuf, each XORed
+// with byMask, and advances the position. Returns the number of bytes
+// copied (0 at or past the end), or -1 for an unknown handle or a negative
+// count.
+LONG KemFileRead(HFILE hFile, void *lpBuf, LONG iCnt, unsigned char byMask = 0);
 // Size of the open file in bytes, or -1 for an unknown handle.
 int64_t KemFileSize(HFILE hFile);
 // Copies iCnt bytes from lFrom without touching the file position, each

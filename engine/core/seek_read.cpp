@@ -25,12 +25,7 @@ LONG ReadKemdic(LONG nHdl, LPSTR lpBuf, LONG iCnt, LPKEMFHDL lpFH) {
     KEMAREA area;
     if (!lpFH || !LookupArea(nHdl, lpFH, &area))
         return -1;
-    LONG got = KemFileRead(area.hFile, lpBuf, iCnt);
-    if (got < 0)
-        return -1;
-    for (LONG i = 0; i < got; ++i)
-        lpBuf[i] = static_cast<char>(static_cast<unsigned char>(lpBuf[i]) ^ KEM_DATA_MASK);
-    return 1;
+    return KemFileRead(area.hFile, lpBuf, iCnt, KEM_DATA_MASK) < 0 ? -1 : 1;
 }
 
 LONG ReadAreaAt(LONG nArea, LONG lOffset, void *lpBuf, LONG iCnt, LPKEMFHDL lpFH) {
