@@ -22,7 +22,7 @@ namespace {
 // written (calloc leaves the pages of a large block untouched).
 struct KeptTable {
     struct Free {
-        void operator()(uint64_t *p) const { std::free(p); }
+        void operator()(uint64_t *lpCells) const { std::free(lpCells); }
     };
     std::unique_ptr<uint64_t[], Free> p;
     size_t n = 0;
