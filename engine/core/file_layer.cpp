@@ -19,13 +19,37 @@
 namespace {
 
 // A table of numbers that starts as zeros and takes memory only where it is
-// written (calloc leaves the pages of a large block untouched).
+// written. A large one is mapped by itself and kept out of huge pages: its
+// first write would otherwise clear two megabytes for one number.
 struct KeptTable {
-    struct Free {
-        void operator()(uint64_t *lpCells) const { std::free(lpCells); }
-    };
-    std::unique_ptr<uint64_t[], Free> p;
+    uint64_t *p = nullptr;
     size_t n = 0;
+    bool bMapped = false;
+
+    KeptTable() = default;
+    KeptTable(const KeptTable &) = delete;
+    KeptTable &operator=(const KeptTable &) = delete;
+    ~KeptTable() {
+        if (bMapped)
+            munmap(p, n * sizeof *p);
+        else
+            std::free(p);
+    }
+    void Make(size_t nCells) {
+        const size_t bytes = nCells * sizeof *p;
+        if (bytes >= (size_t{1} << 18)) {
+            void *m = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (m != MAP_FAILED) {
+                madvise(m, bytes, MADV_NOHUGEPAGE);
+                p = static_cast<uint64_t *>(m);
+                n = nCells;
+                bMapped = true;
+            }
+            return;
+        }
+        p = static_cast<uint64_t *>(std::calloc(nCells, sizeof *p));
+        n = p ? nCells : 0;
+    }
 };
 
 struct MappedFile {
@@ -366,11 +390,9 @@ uint64_t *KemFileKeptTable(HFILE hFile, int64_t nKey, size_t n) {
             return nullptr;
         std::lock_guard<std::mutex> guard(g_lock);
         KeptTable &kt = p->tables[nKey];
-        if (!kt.p) {
-            kt.p.reset(static_cast<uint64_t *>(std::calloc(n, sizeof(uint64_t))));
-            kt.n = kt.p ? n : 0;
-        }
+        if (!kt.p)
+            kt.Make(n);
         return &kt;
     });
-    return t && t->p && t->n == n ? t->p.get() : nullptr;
+    return t && t->p && t->n == n ? t->p : nullptr;
 }
