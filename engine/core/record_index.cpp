@@ -37,13 +37,15 @@ bool ReadBlockStarts(const RECORDAREA &ra, LPKEMFHDL lpFH, std::vector<LONG> &ou
         return false;
     out.assign(1, 0);
     if (ra.kind == BLOCKS_CELLS) {
-        // First-character runs, listed by character: sort them by place.
+        // First-character runs, listed by character: sorted by place (the
+        // characters mostly run in the area's own order already).
         for (size_t at = 0; at + 3 <= b.size(); at += 3) {
             LONG v = GetBE(&b[at], 3);
             if (v != kNoOffset)
                 out.push_back(v);
         }
-        std::sort(out.begin(), out.end());
+        if (!std::is_sorted(out.begin(), out.end()))
+            std::sort(out.begin(), out.end());
     } else {
         // Sample list: length byte, 3-byte block, key, end byte; the
         // samples run in the area's order.
