@@ -163,28 +163,6 @@ inline LONG Probe(RECORDKEY fnKey, LONG nArea, LONG lAt, uint64_t *lpCell, WORDK
 
 uint64_t *Cell(uint64_t *lpTable, size_t n) { return lpTable ? lpTable + n : nullptr; }
 
-// FirstNotBefore over kept numbers: the numbers either half may probe next
-// are fetched while the middle one is compared, so that the search does not
-// wait for memory at every step.
-template <typename Before>
-LONG FirstNotBeforeKept(LONG lo, LONG hi, const uint64_t *lpCells, Before bBefore) {
-    while (lo < hi) {
-        const LONG mid = lo + (hi - lo) / 2;
-        if (lpCells) {
-            __builtin_prefetch(lpCells + (lo + (mid - lo) / 2));
-            __builtin_prefetch(lpCells + (mid + 1 + (hi - mid - 1) / 2));
-        }
-        const LONG b = bBefore(mid);
-        if (b < 0)
-            return -1;
-        if (b)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
 } // namespace
 
 LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, WORDKEY wordKey, BEFOREFN fnBefore,
@@ -231,7 +209,7 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, WORDKEY wordKey, BEFOREFN f
             lo = probe + 1;
         }
     }
-    LONG j = FirstNotBeforeKept(lo, hi, bKeys ? dir.lpStartKeys : nullptr, blockBefore);
+    LONG j = FirstNotBefore(lo, hi, blockBefore, bKeys ? dir.lpStartKeys : nullptr);
     if (j < 0)
         return 0;
     const size_t k = static_cast<size_t>(j - 1);
@@ -242,11 +220,10 @@ LONG BisectRecords(const RECORDAREA &ra, LONG lFrom, WORDKEY wordKey, BEFOREFN f
     // the word) or the end marker; block k's first record is known to sort
     // before it unless k is where the search began.
     uint64_t *recKeys = bKeys ? BlockKeys(ra, area.hFile, k, recs->size(), dir) : nullptr;
-    LONG i = FirstNotBeforeKept(static_cast<LONG>(k) == b0 ? 0 : 1, static_cast<LONG>(recs->size()) - 1, recKeys,
-                                [&](LONG n) {
+    LONG i = FirstNotBefore(static_cast<LONG>(k) == b0 ? 0 : 1, static_cast<LONG>(recs->size()) - 1, [&](LONG n) {
         const size_t r = static_cast<size_t>(n);
         return Probe(ra.fnKey, ra.nArea, (*recs)[r], Cell(recKeys, r), wordKey, fnBefore, lpContext, lpFH);
-    });
+    }, recKeys);
     if (i < 0)
         return -1;
     *lpOut = (*recs)[static_cast<size_t>(i)];
@@ -261,10 +238,10 @@ LONG BisectSlots(const SLOTAREA &sa, LONG lo, LONG count, WORDKEY wordKey, BEFOR
     // block starts would have.
     if (sa.fnKey && wordKey.n != kNoWordKey.n && count > 0 && LookupArea(sa.nArea, lpFH, &area))
         keys = KemFileKeptTable(area.hFile, StartsKey(sa.nArea), static_cast<size_t>(count));
-    return FirstNotBeforeKept(lo, count, keys, [&](LONG k) {
+    return FirstNotBefore(lo, count, [&](LONG k) {
         return Probe(sa.fnKey, sa.nArea, 3 * k, Cell(keys, static_cast<size_t>(k)), wordKey, fnBefore,
                      lpContext, lpFH);
-    });
+    }, keys);
 }
 
 LONG WalkedBlocks(const RECORDAREA &ra, LPKEMFHDL lpFH) {

@@ -123,12 +123,19 @@ LONG BisectSlots(const SLOTAREA &area, LONG lo, LONG count, WORDKEY wordKey, con
 
 // First index in [lo, hi) for which bBefore(i) is false (the predicate must
 // be true on a prefix of the range), hi when there is none. bBefore returns
-// -1 for a read error, which ends the search with -1.
+// -1 for a read error, which ends the search with -1. With lpCells, the
+// numbers kept by index that either half may probe next are fetched while
+// the middle one is compared, so that the search does not wait for memory
+// at every step.
 template <typename Before>
-LONG FirstNotBefore(LONG lo, LONG hi, Before bBefore) {
+LONG FirstNotBefore(LONG lo, LONG hi, Before bBefore, const uint64_t *lpCells = nullptr) {
     while (lo < hi) {
-        LONG mid = lo + (hi - lo) / 2;
-        LONG b = bBefore(mid);
+        const LONG mid = lo + (hi - lo) / 2;
+        if (lpCells) {
+            __builtin_prefetch(lpCells + (lo + (mid - lo) / 2));
+            __builtin_prefetch(lpCells + (mid + 1 + (hi - mid - 1) / 2));
+        }
+        const LONG b = bBefore(mid);
         if (b < 0)
             return -1;
         if (b)

@@ -74,12 +74,8 @@ LONG T41Search(LPEIDATA lpEID, LPEISDATA lpEIS, LPKEMFHDL lpFH) {
         static const RECORDAREA kEe3 = {AREA_EE3, AREA_EE2, BLOCKS_SAMPLES, T31RecordLen, T31KeyNumber};
         // Exact matching goes on to the marks between the letters: equal
         // numbers are compared in full.
-        LONG rb = BisectRecords(kEe3, 0, {KeyStrE(w), false}, [&](LONG at) -> LONG {
-            char szWord[kEiwaSortedWord + 1];
-            bool bEnd = false;
-            if (T31SortedWord(AREA_EE3, at, szWord, &bEnd, lpFH) != KEM_OK)
-                return KEM_ERROR;
-            return !bEnd && CmpStrE(w, szWord, 2) == -1 ? 1 : 0;
+        LONG rb = BisectRecords(kEe3, 0, {KeyStrE(w), false}, [&](LONG at) {
+            return T31SortsBefore(AREA_EE3, at, w, 2, lpFH);
         }, lpFH, &lAt);
         if (rb < 0 || (rb == 0 && (SrchIdx2(3, 0, AREA_EE2, lIdx1, w, &lAt, lpFH) != KEM_OK || lAt < 0)))
             return KEM_ERROR;

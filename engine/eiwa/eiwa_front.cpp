@@ -33,12 +33,8 @@ LONG T3112Hasei(LPCSTR lpszBuf, LONG *lpOutOffset, LPKEMFHDL lpFH) {
     static const RECORDAREA kEh3 = {AREA_EH3, AREA_EH2, BLOCKS_SAMPLES, T31RecordLen, T31KeyNumber};
     WORDKEY wordKey = {0, false};
     wordKey.n = KeyStrE(lpszBuf, &wordKey.bWhole);
-    LONG rb = BisectRecords(kEh3, 0, wordKey, [&](LONG at) -> LONG {
-        char szForm[kEiwaSortedWord + 1];
-        bool bEnd = false;
-        if (T31SortedWord(AREA_EH3, at, szForm, &bEnd, lpFH) != KEM_OK)
-            return KEM_ERROR;
-        return !bEnd && CmpStrE(lpszBuf, szForm, 1) == -1 ? 1 : 0;
+    LONG rb = BisectRecords(kEh3, 0, wordKey, [&](LONG at) {
+        return T31SortsBefore(AREA_EH3, at, lpszBuf, 1, lpFH);
     }, lpFH, &lAt);
     if (rb < 0 || (rb == 0 && (SrchIdx2(2, 0, AREA_EH2, lIdx1, lpszBuf, &lAt, lpFH) != KEM_OK || lAt < 0)))
         return KEM_ERROR;
@@ -90,12 +86,8 @@ LONG T311Front(LPEDATA lpED, LPKEMFHDL lpFH) {
     static const RECORDAREA kEeig = {AREA_EEIG, AREA_EM2, BLOCKS_SAMPLES, T31RecordLen, T31KeyNumber};
     WORDKEY wordKey = {0, false};
     wordKey.n = KeyStrE(szC, &wordKey.bWhole);
-    LONG rb = BisectRecords(kEeig, 0, wordKey, [&](LONG at) -> LONG {
-        char szHead[kEiwaSortedWord + 1];
-        bool bEnd = false;
-        if (T31SortedWord(AREA_EEIG, at, szHead, &bEnd, lpFH) != KEM_OK)
-            return KEM_ERROR;
-        return !bEnd && CmpStrE(szC, szHead, 1) == -1 ? 1 : 0;
+    LONG rb = BisectRecords(kEeig, 0, wordKey, [&](LONG at) {
+        return T31SortsBefore(AREA_EEIG, at, szC, 1, lpFH);
     }, lpFH, &lStart);
     if (rb < 0 || (rb == 0 && (SrchIdx2(2, 0, AREA_EM2, lIdx1, szC, &lStart, lpFH) != KEM_OK || lStart < 0)))
         return KEM_ERROR;

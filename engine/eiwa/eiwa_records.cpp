@@ -85,6 +85,14 @@ LONG T31SortedWord(LONG nArea, LONG lAt, LPSTR lpszWord, bool *lpbEnd, LPKEMFHDL
     return KEM_OK;
 }
 
+LONG T31SortsBefore(LONG nArea, LONG lAt, LPCSTR lpszWord, LONG nMatchFlag, LPKEMFHDL lpFH) {
+    char szSorted[kEiwaSortedWord + 1];
+    bool bEnd = false;
+    if (T31SortedWord(nArea, lAt, szSorted, &bEnd, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    return !bEnd && CmpStrE(lpszWord, szSorted, nMatchFlag) == -1 ? 1 : 0;
+}
+
 LONG T31KeyNumber(LONG nArea, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey) {
     char szWord[kEiwaSortedWord + 1];
     bool bEnd = false;

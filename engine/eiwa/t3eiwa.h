@@ -36,6 +36,9 @@ LONG T31RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH);
 // bytes; *lpbEnd at the end marker. -1 on a read error or a corrupt record.
 constexpr LONG kEiwaSortedWord = 50;
 LONG T31SortedWord(LONG nArea, LONG lAt, LPSTR lpszWord, bool *lpbEnd, LPKEMFHDL lpFH);
+// Whether that word sorts before lpszWord under CmpStrE with nMatchFlag:
+// 1 yes, 0 no (also at the end marker), -1 when it cannot be read.
+LONG T31SortsBefore(LONG nArea, LONG lAt, LPCSTR lpszWord, LONG nMatchFlag, LPKEMFHDL lpFH);
 // Its ordered number (KeyStrE), for the record index: 1, 0 at the end
 // marker, -1 when it cannot be read.
 LONG T31KeyNumber(LONG nArea, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey);

@@ -180,15 +180,20 @@ LONG T1151Table(LPJDATA lpJD, LPCSTR lpszWord, LONG lStart, LONG nSkip,
 
 namespace {
 
+// The compared key at lAt: 1 with it, 0 at the end, -1 on a read error.
+LONG ScanKeyAt(SCANKIND kind, LONG lAt, LPSTR lpszKey, LPKEMFHDL lpFH) {
+    bool bEnd = false;
+    if (T11ScanKey(kind, lAt, lpszKey, &bEnd, lpFH) != KEM_OK)
+        return KEM_ERROR;
+    return bEnd ? 0 : 1;
+}
+
 template <SCANKIND kind> LONG ScanKeyNumber(LONG, LONG lAt, LPKEMFHDL lpFH, uint64_t *lpKey) {
     char key[2 * kMaxNotationRec + 2];
-    bool bEnd = false;
-    if (T11ScanKey(kind, lAt, key, &bEnd, lpFH) != KEM_OK)
-        return KEM_ERROR;
-    if (bEnd)
-        return 0;
-    *lpKey = kind == SCAN_BWDM ? KeyStrK(key) : KeyStrBin(key);
-    return 1;
+    const LONG r = ScanKeyAt(kind, lAt, key, lpFH);
+    if (r == 1)
+        *lpKey = kind == SCAN_BWDM ? KeyStrK(key) : KeyStrBin(key);
+    return r;
 }
 
 } // namespace
@@ -199,11 +204,9 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
         return 0;
     auto before = [&](LONG lAt) -> LONG {
         char key[2 * kMaxNotationRec + 2];
-        bool bEnd = false;
-        if (T11ScanKey(kind, lAt, key, &bEnd, lpFH) != KEM_OK)
-            return KEM_ERROR;
-        if (bEnd)
-            return 0;
+        const LONG r = ScanKeyAt(kind, lAt, key, lpFH);
+        if (r != 1)
+            return r;
         LONG cmp = kind == SCAN_BWDM ? CmpStrK(lpszWord, key) : CmpStrBin(lpszWord, key);
         return cmp == -1 ? 1 : 0;
     };
