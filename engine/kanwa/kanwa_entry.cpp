@@ -3,6 +3,7 @@
 // history record.
 #include <cstring>
 
+#include "headword_records.h"
 #include "record_index.h"
 #include "t5kanwa.h"
 
@@ -38,10 +39,6 @@ constexpr LONG kLineTail = 2 + 6 + 2;
 // dictionary's flag, and one walk from the run's start serves both
 // dictionaries. No bisection and no request record are needed; where a run
 // does not look as the search expects, the searches themselves run.
-constexpr LONG kLastSymbolRow = 0x25; // Hwdi, Bhwdi: rows 0x21-0x25, then the kanji rows
-constexpr WORD kNakaguro = 0x8145;    // ・ ends the compared part of a notation
-constexpr LONG kMaxReading = 16;      // reading key codes in a Wd record
-constexpr LONG kMaxNotationRec = 127; // Wdh record length (7 bits)
 constexpr LONG kRunUnsure = -2;       // the run is not as the search expects
 
 // One notation of a run: its record length, how its compared part (up to
@@ -56,30 +53,19 @@ struct RUNWORD {
 };
 
 LONG ReadRunWord(LONG lWdh, bool bReverse, LPCSTR lpszKanji, RUNWORD *w, LPKEMFHDL lpFH) {
-    unsigned char rec[kMaxNotationRec + 1];
-    w->bEnd = false;
-    if (ReadAreaAt(AREA_WDH, lWdh, rec, 1, lpFH) != KEM_OK)
+    WDHREC rec;
+    if (ReadWdhRec(lWdh, &rec, lpFH) != KEM_OK)
         return KEM_ERROR;
-    if (rec[0] == 0xFF) {
-        w->bEnd = true;
+    w->bEnd = rec.bEnd;
+    if (rec.bEnd) {
         // A last-character list entry must point at a record.
         return bReverse ? KEM_ERROR : KEM_OK;
     }
-    // Length byte, headword offset, at least one character, closing length.
-    const LONG len = rec[0] & 0x7F;
-    if (len < 7 || ReadAreaAt(AREA_WDH, lWdh, rec, len, lpFH) != KEM_OK || rec[len - 1] != len)
-        return KEM_ERROR;
-    w->nLen = len;
+    w->nLen = rec.nLen;
     // The compared part: whole characters up to ・.
     char text[kMaxNotationRec + 2];
-    LONG n = 0;
-    for (LONG i = 4; i + 1 < len - 1; i += 2) {
-        if (((rec[i] << 8) | rec[i + 1]) == kNakaguro)
-            break;
-        text[n++] = static_cast<char>(rec[i]);
-        text[n++] = static_cast<char>(rec[i + 1]);
-    }
-    text[n] = '\0';
+    if (T1172HGet(lWdh, kNakaguro, text, sizeof text, lpFH) != KEM_OK)
+        return KEM_ERROR;
     char key[kMaxNotationRec + 3];
     if (bReverse)
         MoveRev(key, text, 2);
@@ -87,21 +73,16 @@ LONG ReadRunWord(LONG lWdh, bool bReverse, LPCSTR lpszKanji, RUNWORD *w, LPKEMFH
     if (w->nCmp == -1)
         return kRunUnsure;
 
-    if (rec[0] & 0x80) {
+    if (rec.bHasei) {
         w->bKoku = false;
         w->bWaei = true;
         return KEM_OK;
     }
-    const LONG lWd = (rec[1] << 16) | (rec[2] << 8) | rec[3];
-    unsigned char wd[11 + kMaxReading];
-    if (ReadAreaAt(AREA_WD, lWd, wd, 1, lpFH) != KEM_OK)
-        return KEM_ERROR;
-    const LONG nKey = wd[0];
-    if (nKey == 0 || nKey > kMaxReading || ReadAreaAt(AREA_WD, lWd, wd, nKey + 11, lpFH) != KEM_OK ||
-        wd[10 + nKey] != nKey + 11)
+    WDREC wd;
+    if (ReadWdRec(rec.lWd, &wd, lpFH) != KEM_OK || wd.bEnd)
         return KEM_ERROR;
     w->bKoku = true;
-    w->bWaei = ((wd[7] << 16) | (wd[8] << 8) | wd[9]) != kNoOffset;
+    w->bWaei = wd.lWaei != kNoOffset;
     return KEM_OK;
 }
 
@@ -122,14 +103,11 @@ LONG RunFlags(LPCSTR lpszKanji, bool bKoku, bool bWaei, LONG *lpKoku, LONG *lpWa
         while (bOpenKoku || bOpenWaei) {
             LONG lWdh = lAt;
             if (bReverse) {
-                unsigned char e[3];
-                if (ReadAreaAt(AREA_BHWD, lAt, e, 1, lpFH) != KEM_OK)
+                bool bListEnd = false;
+                if (ReadListEntry(AREA_BHWD, lAt, &lWdh, &bListEnd, lpFH) != KEM_OK)
                     return KEM_ERROR;
-                if (e[0] == 0xFF)
+                if (bListEnd)
                     break;
-                if (ReadAreaAt(AREA_BHWD, lAt, e, 3, lpFH) != KEM_OK)
-                    return KEM_ERROR;
-                lWdh = (e[0] << 16) | (e[1] << 8) | e[2];
             }
             RUNWORD w;
             r = ReadRunWord(lWdh, bReverse, lpszKanji, &w, lpFH);

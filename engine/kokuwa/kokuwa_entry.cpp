@@ -79,30 +79,6 @@ LONG T1171MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH) {
     return KEM_OK;
 }
 
-LONG T1172HGet(LONG lOffset, WORD wEndCode, LPSTR lpszBuf, LONG iBufSize,
-               LPKEMFHDL lpFH) {
-    WDHREC rec;
-    char text[kMaxNotationRec];
-    if (iBufSize < 1 || ReadWdhRec(lOffset, &rec, lpFH) != KEM_OK || rec.bEnd ||
-        ReadAreaAt(AREA_WDH, lOffset + 4, text, rec.nLen - 5, lpFH) != KEM_OK)
-        return KEM_ERROR;
-    LONG n = rec.nLen - 5;
-    LONG out = 0;
-    // Notations are double-byte text; an odd last byte is dropped.
-    for (LONG i = 0; i + 1 < n; i += 2) {
-        WORD w = static_cast<WORD>((static_cast<unsigned char>(text[i]) << 8) |
-                                   static_cast<unsigned char>(text[i + 1]));
-        if (wEndCode != 0 && w == wEndCode)
-            break;
-        if (out + 2 > iBufSize - 1)
-            break;
-        lpszBuf[out++] = text[i];
-        lpszBuf[out++] = text[i + 1];
-    }
-    lpszBuf[out] = '\0';
-    return KEM_OK;
-}
-
 LONG T1173IGet(LONG nFile, LONG lOffset, LPSTR lpszBuf, LONG iBufSize,
                LPJDATA lpJD, LPKEMFHDL lpFH) {
     if (iBufSize < 1)

@@ -6,48 +6,21 @@
 #ifndef KEM_ENGINE_T1KOKUGO_H
 #define KEM_ENGINE_T1KOKUGO_H
 
+#include "headword_records.h"
 #include "kemwsub.h"
 
-constexpr LONG kMaxReading = 16;       // reading key codes in a Wd record
-constexpr LONG kMaxNotationRec = 127;  // Wdh record length (7 bits)
-constexpr WORD kNakaguro = 0x8145;     // ・ ends the compared part of a notation
 constexpr WORD kNoma = 0x8158;         // 々, the repetition mark
-constexpr LONG kLastSymbolRow = 0x25;  // Hwdi, Bhwdi: JIS rows 0x21-0x25, 0x30-0x74
 
 // Results of the internal steps besides those of SrchKokuWa (kemdll.h).
 enum {
     T1_NOT_INDEXED = -3,  // empty word, or a character no index covers
 };
 
-// ---- Records of dozure04 ---------------------------------------------------
-struct WDREC {
-    LONG lOffset;      // of this record in Wd
-    LONG nLen;         // reading key length N
-    LONG lWdh;         // main notation record
-    LONG lImi;         // Kokugo meaning
-    LONG lWaei;        // Waei meaning or kNoOffset
-    char szKey[kMaxReading + 1];
-    bool bEnd;         // the end marker was read instead
-};
-// Reads the Wd record at lOffset. -1 on a read error or a corrupt record.
-LONG ReadWdRec(LONG lOffset, WDREC *lpRec, LPKEMFHDL lpFH);
-
-struct WDHREC {
-    LONG nLen;         // record length L
-    bool bHasei;       // derived notation
-    LONG lWd;          // headword record
-    bool bEnd;
-};
-LONG ReadWdhRec(LONG lOffset, WDHREC *lpRec, LPKEMFHDL lpFH);
 
 // The length of the Wd or Wdh record at lAt, for the record index: 0 at the
 // end marker, -1 when its length bytes disagree or it leaves the area.
 LONG T1RecordLen(LONG nArea, LONG lAt, LPKEMFHDL lpFH);
 
-// Reads the 3-byte entry at lOffset of a pointer list (Bwdm, Bhwd); sets
-// *lpbEnd at the end marker.
-LONG ReadListEntry(LONG nArea, LONG lOffset, LONG *lpValue, bool *lpbEnd,
-                   LPKEMFHDL lpFH);
 
 // ---- Search ------------------------------------------------------------------
 LONG T11Search(LPJDATA lpJD, LPKEMFHDL lpFH);
@@ -84,10 +57,6 @@ LONG T11Bisect(SCANKIND kind, LPCSTR lpszWord, LONG lStart, LONG *lpOut, LPKEMFH
 // ---- Entry -------------------------------------------------------------------
 LONG T117DGet(LPJDATA lpJD, LPKEMFHDL lpFH);
 LONG T1171MGet(LONG lOffset, LPSTR lpszBuf, LPKEMFHDL lpFH);
-// Copies the notation (cut at wEndCode when not 0) into a buffer of
-// iBufSize bytes; a longer notation is cut at a character boundary.
-LONG T1172HGet(LONG lOffset, WORD wEndCode, LPSTR lpszBuf, LONG iBufSize,
-               LPKEMFHDL lpFH);
 // The notation of the Wdh record at lOffset as a user sees it: a record
 // with 々 written out (偶偶) gives the form with 々 (偶々) that the same
 // headword holds; otherwise as T1172HGet with wEndCode 0.
