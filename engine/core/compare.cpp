@@ -227,6 +227,17 @@ LONG CmpStrBin(LPCSTR lpszMBuf, LPCSTR lpszDBuf)
 }
 
 // ---- Ordered numbers for the first units of a string --------------------------
+
+namespace {
+
+// v moved up by nBits; an empty string (all nBits to fill) is 0, without a
+// shift by the whole width, which C++ leaves undefined.
+uint64_t PadUp(uint64_t v, LONG nBits)
+{
+    return nBits >= 64 ? 0 : v << nBits;
+}
+
+}  // namespace
 //
 // Each packs the units its comparison looks at first, most significant
 // first, into a number below 2^63, zero-padded after the string's last unit.
@@ -244,7 +255,7 @@ uint64_t KeyStrJ(LPCSTR lpsz, bool bSearch)
         // The primary pass stops at the first zero primary: so does the key.
         const WORD p = i < n ? Primary(aKeys[i]) : 0;
         if (p == 0)
-            return v << (8 * (kUnits - i));
+            return PadUp(v, 8 * (kUnits - i));
         // Primaries stay below 0x7F; one that did not would saturate the
         // rest, which keeps the order (a larger unit never packs smaller).
         if (p >= 0x7F) {
@@ -268,7 +279,7 @@ uint64_t KeyStrE(LPCSTR lpsz, bool *lpbWhole)
         if (p == 0) {
             if (lpbWhole)
                 *lpbWhole = true;
-            return v << (5 * (kUnits - 1 - n));
+            return PadUp(v, 5 * (kUnits - 1 - n));
         }
     }
     if (lpbWhole)
@@ -286,7 +297,7 @@ uint64_t KeyStrK(LPCSTR lpsz, bool *lpbWhole)
         if (w == 0) {
             if (lpbWhole)
                 *lpbWhole = true;
-            return v << (16 * (kUnits - n));
+            return PadUp(v, 16 * (kUnits - n));
         }
         v = (v << 16) | static_cast<WORD>(w & 0xFFF3);
     }
@@ -304,7 +315,7 @@ uint64_t KeyStrBin(LPCSTR lpsz, bool *lpbWhole)
         if (c == 0) {
             if (lpbWhole)
                 *lpbWhole = true;
-            return v << (8 * (kUnits - i));
+            return PadUp(v, 8 * (kUnits - i));
         }
         v = (v << 8) | c;
     }
