@@ -9,6 +9,7 @@
 
 #include "kanwa_fixture.h"
 #include "record_index.h"
+#include "sample_set.h"
 
 using namespace kemtest;
 
@@ -169,10 +170,8 @@ TEST(KanwaWords, DamagedRunsGiveTheSameReadError) {
 // The sample set (scripts/sample-set.sh), when it has been built: the folder
 // in KEM_BENCH_DIC, else out/dic of the source tree.
 TEST(KanwaWords, QuickFlagsEqualTheExistenceSearchesOnTheSampleSet) {
-    const char *env = std::getenv("KEM_BENCH_DIC");
-    const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::path(KEM_TEST_DATA) / ".." / ".." / "out" / "dic";
-    if (!std::filesystem::exists(dir / "dozure04") || !std::filesystem::exists(dir / "kemdic02"))
+    const std::filesystem::path dir = kemtest::SampleDicDir();
+    if (!kemtest::HasSampleSet(dir) || !std::filesystem::exists(dir / "kemdic02"))
         GTEST_SKIP() << "no sample set in " << dir;
     KEMFHDL fh{};
     ASSERT_EQ(OpenKemdic(&fh, dir.c_str()), 1);

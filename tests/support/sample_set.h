@@ -1,0 +1,24 @@
+// The sample dictionary set (scripts/sample-set.sh), when it has been built:
+// the folder in KEM_BENCH_DIC, else out/dic of the source tree. Tests on it
+// are skipped where it is absent (a fresh clone).
+#ifndef KEM_TESTS_SAMPLE_SET_H
+#define KEM_TESTS_SAMPLE_SET_H
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace kemtest {
+
+inline std::filesystem::path SampleDicDir() {
+    const char *env = std::getenv("KEM_BENCH_DIC");
+    return env ? std::filesystem::path(env)
+               : std::filesystem::path(KEM_TEST_DATA) / ".." / ".." / "out" / "dic";
+}
+
+inline bool HasSampleSet(const std::filesystem::path &dir) {
+    return std::filesystem::exists(dir / "dozure04") && std::filesystem::exists(dir / "kemdic05");
+}
+
+} // namespace kemtest
+
+#endif
