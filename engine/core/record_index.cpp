@@ -141,7 +141,7 @@ uint64_t *BlockKeys(const RECORDAREA &ra, HFILE hFile, size_t k, size_t n, const
 // differ (making the record's number into *lpCell when not made yet), else
 // by fnBefore. 1 yes, 0 no, -1 for a read error.
 inline LONG Probe(RECORDKEY fnKey, LONG nArea, LONG lAt, uint64_t *lpCell, WORDKEY wordKey,
-           BEFOREFN fnBefore, const void *lpContext, LPKEMFHDL lpFH) {
+                  BEFOREFN fnBefore, const void *lpContext, LPKEMFHDL lpFH) {
     if (fnKey && lpCell && wordKey.n != kNoWordKey.n) {
         uint64_t c = *lpCell;
         if (c == 0) {
