@@ -11,20 +11,14 @@ LONG T3121Table(LONG lOffset, LPCSTR lpszBuf, LONG *lpOutOffset, LPEDATA lpED,
     // Slots are read through the area bounds, so the walk ends at the
     // marker or at the area's end.
     for (LONG lSlot = lOffset;; lSlot += 3) {
-        unsigned char b[3];
-        if (lSlot < 0 || ReadAreaAt(AREA_EGM3, lSlot, b, 1, lpFH) != KEM_OK)
+        unsigned char b = 0;
+        if (lSlot < 0 || ReadAreaAt(AREA_EGM3, lSlot, &b, 1, lpFH) != KEM_OK)
             return KEM_ERROR;
-        if (b[0] == 0xFF)
+        if (b == 0xFF)
             return KEM_NOT_FOUND;
-        if (ReadAreaAt(AREA_EGM3, lSlot, b, 3, lpFH) != KEM_OK)
-            return KEM_ERROR;
-        LONG lEntry = GetBE(b, 3);
-        char szHead[kEiwaMaxHead + 1];
-        if (T3131MGet(lEntry, szHead, lpFH) != KEM_OK ||
-            static_cast<unsigned char>(szHead[0]) == 0xFF)
-            return KEM_ERROR;
         char szRev[kEiwaMaxHead + 1];
-        MoveRev(szRev, szHead, 1);
+        if (T31RevHead(lSlot, szRev, lpFH) != KEM_OK)
+            return KEM_ERROR;
         LONG nCmp = CmpStrE(lpszBuf, szRev, 0);
         if (nCmp == 0) {
             *lpOutOffset = lSlot;

@@ -17,10 +17,6 @@
 
 namespace {
 
-struct ScansOff {
-    ~ScansOff() { bKemLinearScans = false; }
-};
-
 std::string ToSjis(const char *lpszCode) {
     char buf[2 * kEiwaSortedWord + 2];
     CnvStrC2SJ(buf, lpszCode, 1);
@@ -47,13 +43,9 @@ std::vector<std::string> Words(LONG nArea, LONG nEvery, KEMFHDL &fh) {
 
 } // namespace
 
-TEST(EiwaSampleBisection, WordsLandWhereThePlainScansDo) {
-    const auto dir = kemtest::SampleDicDir();
-    if (!kemtest::HasSampleSet(dir))
-        GTEST_SKIP() << "no sample set in " << dir;
-    KEMFHDL fh{};
-    ASSERT_EQ(OpenKemdic(&fh, dir.c_str()), 1);
-    ScansOff restore;
+using EiwaSampleBisection = kemtest::SampleSetTest;
+
+TEST_F(EiwaSampleBisection, WordsLandWhereThePlainScansDo) {
     std::vector<std::string> words = Words(AREA_EEIG, 3, fh);
     const size_t nHeads = words.size();
     for (const std::string &w : Words(AREA_EH3, 3, fh))
@@ -98,5 +90,4 @@ TEST(EiwaSampleBisection, WordsLandWhereThePlainScansDo) {
         idioms += r[0] == KEM_OK;
     }
     EXPECT_GT(idioms, 5000u);
-    CloseKemdic(&fh);
 }

@@ -16,11 +16,6 @@
 
 namespace {
 
-// Restores plain scans off even when an assertion returns early.
-struct ScansOff {
-    ~ScansOff() { bKemLinearScans = false; }
-};
-
 struct Outcome {
     LONG result;
     JDATA jd;
@@ -42,13 +37,9 @@ Outcome Search(KEMFHDL &fh, const std::string &word, LONG mode, LONG dic, LONG d
 
 } // namespace
 
-TEST(SampleSetBisection, HeadwordsLandWhereThePlainScansDo) {
-    const auto dir = kemtest::SampleDicDir();
-    if (!kemtest::HasSampleSet(dir))
-        GTEST_SKIP() << "no sample set in " << dir;
-    KEMFHDL fh{};
-    ASSERT_EQ(OpenKemdic(&fh, dir.c_str()), 1);
-    ScansOff restore;
+using SampleSetBisection = kemtest::SampleSetTest;
+
+TEST_F(SampleSetBisection, HeadwordsLandWhereThePlainScansDo) {
     size_t compared = 0, found = 0;
     WDREC rec;
     LONG n = 0;
@@ -77,7 +68,6 @@ TEST(SampleSetBisection, HeadwordsLandWhereThePlainScansDo) {
             }
         }
     }
-    CloseKemdic(&fh);
     EXPECT_GT(compared, 40000u);
     EXPECT_GT(found, compared / 3);
 }

@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "kemdll.h"
+#include "record_index.h"
+
 namespace kemtest {
 
 inline std::filesystem::path SampleDicDir() {
@@ -18,6 +23,26 @@ inline std::filesystem::path SampleDicDir() {
 inline bool HasSampleSet(const std::filesystem::path &dir) {
     return std::filesystem::exists(dir / "dozure04") && std::filesystem::exists(dir / "kemdic05");
 }
+
+// A test on the opened sample set, skipped without it; plain scans are off
+// again after it, whichever way it ended.
+class SampleSetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path dir = SampleDicDir();
+        if (!HasSampleSet(dir))
+            GTEST_SKIP() << "no sample set in " << dir;
+        ASSERT_EQ(OpenKemdic(&fh, dir.c_str()), 1) << dir;
+        bOpen = true;
+    }
+    void TearDown() override {
+        bKemLinearScans = false;
+        if (bOpen)
+            CloseKemdic(&fh);
+    }
+    KEMFHDL fh{};
+    bool bOpen = false;
+};
 
 } // namespace kemtest
 
