@@ -206,6 +206,14 @@ void kaigyou_check(char *lpszLine)
                 get_char(dst - 2) == KEM_KAIGYOU)
                 continue;
         }
+        // A mark dropped from the headword may leave a voicing mark beside
+        // its kana: join them as the conversion joins them, or the checked
+        // text would check into another headword the next time.
+        WORD wJoined = lpImi == nullptr && dst > lpszLine ? JoinVoicingMark(get_char(dst - 2), w) : 0;
+        if (wJoined != 0) {
+            put_char(dst - 2, wJoined);
+            continue;
+        }
         put_char(dst, w);
         dst += 2;
         if (w == KEM_SEP && lpImi == nullptr)

@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"HalfWidth", "\xB1\xB2@abc\n", Sj("アイ＠ａｂｃ\n"), 0},
         LineCase{"Marks", Sj("あ＠｜｜い｜｜う｜\n"), Sj("あ＠い｜う\n"), 0},
         LineCase{"MarksInHeadword", Sj("あ｜い＠う\n"), Sj("あい＠う\n"), 0},
+        // A dropped mark between a kana and its voicing mark: joined, as a
+        // second check of the output would join them.
+        LineCase{"MarkBeforeVoicing", Sj("こ｜゛") + "\xDE" + Sj("＠う｜゛\n"), Sj("ご゛＠う｜゛\n"), 0},
         LineCase{"CrLf", Sj("あ＠い\r\n"), Sj("あ＠い\n"), 0},
         LineCase{"NoFinalLf", Sj("あ＠い"), Sj("あ＠い\n"), 0},
         LineCase{"CtrlZEndsLine", Sj("あ＠い") + "\x1A" + "\x01zz\n",
